@@ -1,0 +1,76 @@
+-- Small functions that every subject uses: reading arguments, resolving codes, the usage log.
+
+CREATE FUNCTION en_blanco(texto text) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(btrim(texto), '') = '' $$;
+
+-- The date of a 'dd/mm/yyyy' text; null for anything else.
+CREATE FUNCTION fecha_o_nulo(texto text) RETURNS date LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  partes text[] := regexp_match(texto, '^\s*([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})\s*$');
+BEGIN
+  RETURN make_date(partes[3]::integer, partes[2]::integer, partes[1]::integer);
+EXCEPTION WHEN datetime_field_overflow THEN
+  RETURN NULL;
+END $$;
+
+-- The same, for callers that have no return value to refuse with.
+CREATE FUNCTION a_fecha(texto text) RETURNS date LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  fecha date := fecha_o_nulo(texto);
+BEGIN
+  IF fecha IS NULL THEN
+    RAISE invalid_datetime_format USING MESSAGE = format('Fecha no válida: %L', texto);
+  END IF;
+  RETURN fecha;
+END $$;
+
+-- The number of a text with '.' or ',' as its decimal point; null for anything else.
+CREATE FUNCTION numero_o_nulo(texto text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN texto ~ '^\s*[-+]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)\s*$'
+              THEN replace(texto, ',', '.')::numeric END
+$$;
+
+-- Each of these returns the code as its master table spells it, or null when there is none.
+-- Resolve once into a variable, then compare plainly.
+CREATE FUNCTION operador_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT operador FROM operador WHERE upper(operador) = upper(btrim(codigo))
+$$;
+
+CREATE FUNCTION vendedor_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT codvendedor FROM vendedor WHERE upper(codvendedor) = upper(rtrim(codigo))
+$$;
+
+CREATE FUNCTION loteria_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT cod_lot FROM loterias WHERE upper(cod_lot) = upper(rtrim(codigo))
+$$;
+
+CREATE FUNCTION especial_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT especial FROM jugadas WHERE upper(especial) = upper(rtrim(codigo))
+$$;
+
+CREATE FUNCTION detalle_de(xespecial text, codigo text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT jugada FROM jugadeta WHERE especial = xespecial AND upper(jugada) = upper(rtrim(codigo))
+$$;
+
+CREATE FUNCTION cuenta_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT codigo_cuenta FROM cuentas WHERE upper(codigo_cuenta) = upper(rtrim(codigo))
+$$;
+
+-- The codes of a list that joins them without a separator, each `ancho` characters wide.
+CREATE FUNCTION partir_codigos(lista text, ancho integer) RETURNS SETOF text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT rtrim(substr(lista, inicio, ancho)) FROM generate_series(1, length(lista), ancho) inicio
+$$;
+
+-- Adds a row to the usage log when the caller named an operator. Never pass it a password.
+CREATE FUNCTION registrar_uso(xoperador text, xaccion text, xdescripcion text) RETURNS void
+LANGUAGE sql AS $$
+  INSERT INTO bitacora (operador, accion, descripcion)
+  SELECT coalesce(operador_de(xoperador), btrim(xoperador)), xaccion, coalesce(xdescripcion, '')
+  WHERE NOT en_blanco(xoperador)
+$$;
+
+-- The usage log's word for the modes '1', '2' and '3' that most saving procedures share.
+CREATE FUNCTION accion_del_modo(xmodo text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE xmodo WHEN '1' THEN 'AGREGAR' WHEN '2' THEN 'MODIFICAR' WHEN '3' THEN 'ELIMINAR' END
+$$;

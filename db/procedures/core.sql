@@ -1,0 +1,137 @@
+-- Login, operators, the shared lists and the desk tools.
+
+CREATE FUNCTION retornafecha() RETURNS TABLE (fecha timestamp)
+LANGUAGE sql STABLE AS $$ SELECT date_trunc('second', localtimestamp) $$;
+
+-- The login sends the password trimmed, so that is the form to hash.
+CREATE FUNCTION cifrar_clave(clave text) RETURNS text
+LANGUAGE sql AS $$ SELECT crypt(btrim(clave), gen_salt('bf', 10)) $$;
+
+CREATE FUNCTION vldusrb33(xmodo text, xusuario text, xclave text,
+                          OUT return_value integer, OUT filas refcursor)
+LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := operador_de(xusuario);
+  -- An unknown code costs a hash too, so the time taken does not tell which codes exist.
+  guardada text := coalesce((SELECT claveope FROM operador WHERE operador = codigo),
+                            gen_salt('bf', 10));
+BEGIN
+  IF crypt(xclave, guardada) IS DISTINCT FROM guardada THEN
+    return_value := 1;
+    RETURN;
+  END IF;
+  return_value := 0;
+  OPEN filas FOR
+    SELECT nombreope, (SELECT name_banca FROM parametros_banca), permisooperador
+    FROM operador WHERE operador = codigo;
+END $$;
+
+CREATE FUNCTION obternerip(server text, xdir_ipdevuelta text DEFAULT '0',
+                           OUT return_value integer, OUT dir_ipdevuelta text)
+LANGUAGE sql STABLE AS $$
+  SELECT 0, coalesce((SELECT direccion FROM servidores WHERE upper(nombre) = upper(btrim(server))),
+                     xdir_ipdevuelta)
+$$;
+
+-- Mode '0' lists every operator, '3' one. The password column only says that there is one.
+CREATE FUNCTION dspopr(xmodo text, xoperador text DEFAULT '')
+RETURNS TABLE (operador text, nombreope text, claveope text, permisooperador text)
+LANGUAGE sql STABLE AS $$
+  SELECT o.operador, o.nombreope, '********', o.permisooperador
+  FROM operador o
+  WHERE xmodo = '0' OR (xmodo = '3' AND o.operador = operador_de(xoperador))
+  ORDER BY upper(o.operador)
+$$;
+
+-- Mode '1' adds, '2' changes the name and, when one is given, the password, '3' deletes,
+-- '4' changes the permissions.
+CREATE FUNCTION actopr(xmodo text, xoperador text, xnombreope text, xclaveope text,
+                       xpermisooperador text, xoperador2 text DEFAULT NULL,
+                       OUT return_value integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := operador_de(xoperador);
+BEGIN
+  return_value := 1;
+  IF length(btrim(xclaveope)) > 10 AND xmodo IN ('1', '2') THEN
+    RETURN;  -- it could never be typed into the login window
+  END IF;
+
+  IF xmodo = '1' AND NOT en_blanco(xoperador) AND NOT en_blanco(xclaveope) THEN
+    codigo := btrim(xoperador);
+    INSERT INTO operador (operador, nombreope, claveope)
+    VALUES (codigo, xnombreope, cifrar_clave(xclaveope)) ON CONFLICT DO NOTHING;
+  ELSIF xmodo = '2' THEN
+    UPDATE operador
+    SET nombreope = xnombreope,
+        claveope = CASE WHEN en_blanco(xclaveope) THEN claveope ELSE cifrar_clave(xclaveope) END
+    WHERE operador = codigo;
+  ELSIF xmodo = '3' THEN
+    DELETE FROM operador WHERE operador = codigo;
+  ELSIF xmodo = '4' THEN
+    UPDATE operador SET permisooperador = xpermisooperador WHERE operador = codigo;
+  END IF;
+
+  IF FOUND THEN
+    PERFORM registrar_uso(xoperador2, coalesce(accion_del_modo(xmodo), 'PERMISOS'),
+                          'Operador ' || codigo);
+    return_value := 0;
+  END IF;
+END $$;
+
+CREATE FUNCTION xdsplot(xmodo text, xestado text) RETURNS SETOF loterias
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM loterias WHERE upper(estado_act) = upper(xestado) ORDER BY cod_lot
+$$;
+
+CREATE FUNCTION dspjugadeta() RETURNS SETOF jugadeta
+LANGUAGE sql STABLE AS $$ SELECT * FROM jugadeta ORDER BY especial, jugada $$;
+
+CREATE FUNCTION dspven2(xmodo text)
+RETURNS TABLE (codvendedor text, nombre_vend text, perteneceal text)
+LANGUAGE sql STABLE AS $$
+  SELECT v.codvendedor, v.nombre_vend, v.perteneceal FROM vendedor v ORDER BY v.codvendedor
+$$;
+
+CREATE FUNCTION listar_animales() RETURNS SETOF animales
+LANGUAGE sql STABLE AS $$ SELECT * FROM animales ORDER BY animal $$;
+
+-- Mode '4' lists the sellers that the operator `xtexto` may address, which is all of them.
+CREATE FUNCTION dspven(xmodo text, xcodvendedor text, xtexto text DEFAULT '',
+                       OUT return_value integer, OUT filas refcursor)
+LANGUAGE plpgsql AS $$
+BEGIN
+  return_value := 0;
+  IF xmodo = '4' THEN
+    OPEN filas FOR SELECT codvendedor, nombre_vend FROM vendedor ORDER BY codvendedor;
+  ELSE
+    return_value := 1;
+  END IF;
+END $$;
+
+CREATE FUNCTION mensajessp1(xcodigo_vend text, xmensaje text, xvend_envia text, xmodo text,
+                            OUT return_value integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  destino text := CASE xcodigo_vend WHEN '@@@@@' THEN '@@@@@' ELSE vendedor_de(xcodigo_vend) END;
+BEGIN
+  IF destino IS NULL OR length(xmensaje) > 300 THEN
+    return_value := 1;
+    RETURN;
+  END IF;
+  INSERT INTO mensajes (codigo_vend, mensaje, vend_envia, modo)
+  VALUES (destino, xmensaje, xvend_envia, xmodo);
+  return_value := 0;
+END $$;
+
+-- Empties the blocks and, of every lottery's accumulation table, the rows that have a seller.
+CREATE FUNCTION limpiar_ventas(OUT return_value integer) LANGUAGE plpgsql AS $$
+DECLARE
+  tabla text;
+BEGIN
+  DELETE FROM bloqueos;
+  FOR tabla IN SELECT tabla_acumulado(cod_lot) FROM loterias ORDER BY cod_lot LOOP
+    EXECUTE format('DELETE FROM %I WHERE codvendedor <> %L', tabla, '');
+  END LOOP;
+  return_value := 0;
+END $$;

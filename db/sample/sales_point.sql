@@ -1,0 +1,96 @@
+-- A stand-in for the sales-point program, for the sample houses and the tests. It writes only
+-- what docs/sales-points.md allows a sales point to write.
+
+CREATE SCHEMA muestra;
+
+-- A repeatable "random" number from 0 to tope - 1.
+CREATE FUNCTION muestra.azar(semilla text, tope integer) RETURNS integer
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT (abs(hashtextextended(semilla, 1) / 2) % tope)::integer
+$$;
+
+-- Adds a ticket's lines to the accumulation tables, or takes them out with signo -1.
+CREATE FUNCTION muestra.acumular(xvendedor text, xnroticket text, signo integer) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  loteria text;
+BEGIN
+  FOR loteria IN SELECT DISTINCT cod_lot FROM tickdeta
+                 WHERE vendedor = xvendedor AND nroticket = xnroticket ORDER BY 1 LOOP
+    EXECUTE format('INSERT INTO %I SELECT * FROM muestra.acumulado($1, $2, $3, $4)',
+                   tabla_acumulado(loteria))
+    USING xvendedor, xnroticket, loteria, signo;
+  END LOOP;
+END $$;
+
+-- The accumulation rows of a ticket's lines in one lottery. A combo gives one for each animal.
+CREATE FUNCTION muestra.acumulado(xvendedor text, xnroticket text, xcod_lot text, signo integer)
+RETURNS TABLE (codvendedor text, usuario text, cod_lot text, fecha_acumulas text,
+               numero_normal text, monto_normal numeric, monto_para numeric, monto_parb numeric,
+               monto_digito numeric, montoespecial numeric, especial text, jugada text)
+LANGUAGE sql STABLE AS $$
+  SELECT t.vendedor, t.usuario, d.cod_lot, to_char(t.fechaticket, 'DD/MM/YYYY'),
+         CASE d.clase WHEN 'Dg' THEN '**' || d.numero
+                      WHEN 'Co' THEN substr(d.numero, animal * 2 - 1, 2) ELSE d.numero END,
+         CASE WHEN d.clase IN ('Te', 'Tp') THEN signo * d.monto END,
+         CASE WHEN d.clase = 'Co' AND animal = 1 THEN signo * d.monto END,
+         CASE WHEN d.clase = 'Co' AND animal = 2 THEN signo * d.monto END,
+         CASE WHEN d.clase = 'Dg' THEN signo * d.monto END,
+         CASE WHEN d.tipo_jugada = '2' THEN signo * d.monto END,
+         d.especial, d.jugada
+  FROM tickets t
+  JOIN tickdeta d USING (vendedor, nroticket),
+       generate_series(1, CASE d.clase WHEN 'Co' THEN 2 ELSE 1 END) animal
+  WHERE t.vendedor = xvendedor AND t.nroticket = xnroticket AND d.cod_lot = xcod_lot
+$$;
+
+-- Sells one ticket and returns its number; its serial is 'S' followed by the seller's code and
+-- the number without its zeros. A line is 'LOTTERY NUMBER AMOUNT', or for a special play
+-- 'LOTTERY NUMBER AMOUNT SPECIAL DETAIL':
+--   SELECT muestra.vender('00001', ARRAY['ZUL 123 10', 'ZUL 23 2.5 ZO 04']);
+CREATE FUNCTION muestra.vender(xvendedor text, lineas text[], fecha date DEFAULT current_date,
+                               hora time DEFAULT '10:00', xusuario text DEFAULT 'CAJA1')
+RETURNS text LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := vendedor_de(xvendedor);
+  correlativo bigint;
+  ticket text;
+BEGIN
+  PERFORM pg_advisory_xact_lock(hashtext('muestra.vender'), hashtext(codigo));
+  SELECT coalesce(max(nroticket)::bigint, 0) + 1 INTO correlativo
+  FROM tickets WHERE vendedor = codigo;
+  ticket := lpad(correlativo::text, 10, '0');
+
+  INSERT INTO tickets (nroticket, vendedor, usuario, agencia, fechaticket, horaticket,
+                       estadoticket, montoticket, serial)
+  SELECT ticket, codigo, xusuario, codigo, fecha, hora, 'ACT',
+         sum(split_part(linea, ' ', 3)::numeric), 'S' || codigo || correlativo
+  FROM unnest(lineas) linea;
+
+  INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, tipo_jugada, num_normal,
+                        monto_normal, num_especial, montoespecial, especial, jugada, des_lot,
+                        letras)
+  SELECT ticket, codigo, fecha, p[1], CASE WHEN normal THEN '1' ELSE '2' END,
+         CASE WHEN normal THEN p[2] END, CASE WHEN normal THEN p[3]::numeric END,
+         CASE WHEN NOT normal THEN p[2] END, CASE WHEN NOT normal THEN p[3]::numeric END,
+         p[4], p[5], (SELECT desc_lot FROM loterias WHERE cod_lot = p[1]),
+         (SELECT left(desc_jugada, 3) FROM jugadeta WHERE especial = p[4] AND jugada = p[5])
+  FROM unnest(lineas) WITH ORDINALITY AS l (texto, orden),
+       string_to_array(l.texto, ' ') p, LATERAL (SELECT p[4] IS NULL) AS tipo (normal)
+  ORDER BY orden;
+
+  PERFORM muestra.acumular(codigo, ticket, 1);
+  RETURN ticket;
+END $$;
+
+CREATE FUNCTION muestra.anular(xvendedor text, xnroticket text, xusuario text DEFAULT 'CAJA1')
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE tickets
+  SET estadoticket = 'ELI', usuario_anulacion = xusuario,
+      hora_anulacion = horaticket + interval '2 minutes'
+  WHERE vendedor = xvendedor AND nroticket = xnroticket AND estadoticket <> 'ELI';
+  IF FOUND THEN
+    PERFORM muestra.acumular(xvendedor, xnroticket, -1);
+  END IF;
+END $$;
