@@ -1,0 +1,45 @@
+#include "app/registro.h"
+
+#include "app/principal.h"
+#include "core/acceso/acceso.h"
+#include "core/escritorio/calculadora.h"
+#include "core/escritorio/calendario.h"
+#include "core/escritorio/mensajeria.h"
+#include "core/operadores/operadores.h"
+#include "reports/operational/reporte_conexiones.h"
+
+namespace quimbara {
+
+void registrarVentanas(Ventanas& ventanas) {
+  ventanas.registrar<Acceso>("Form21");
+  ventanas.registrar<Principal>("Form1");
+  ventanas.registrar<MaestroOperadores>("Form32");
+  ventanas.registrar<Mensajeria>("Form18");
+  ventanas.registrar<Calculadora>("fCalculator");
+  ventanas.registrar<Calendario>("calendario");
+
+  // Lotteries and special plays.
+
+  // Sellers and sales points.
+
+  // Taxes.
+
+  // Sale parameters.
+
+  // Draw results and prizes.
+
+  // Tickets.
+
+  // Blocking and monitoring.
+
+  // Line-up and movements.
+
+  // Accounts and expenses.
+
+  // Operational reports.
+  ventanas.registrar<ReporteConexiones>("Form49");
+
+  // Seller results and text reports.
+}
+
+}  // namespace quimbara

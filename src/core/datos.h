@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/formas/editor.h"
+#include "core/sesion.h"
+
+namespace quimbara::datos {
+
+// The address that the look-up server has for a server name; "0" when it knows none.
+QString obtencionip(Sesion& sesion, const QString& enganche, const QString& nombre);
+db::Result validarOperador(Sesion& sesion, const QString& codigo, const QString& clave);
+
+void leerListasCompartidas(Sesion& sesion);
+// Every seller, with only his code, name and group head: the rows of rs_vendedores.
+db::Recordset vendedores(Sesion& sesion);
+void limpiarVentas(Sesion& sesion);
+
+db::Recordset operadores(Sesion& sesion);
+bool grabarOperador(Sesion& sesion, Modo modo, const db::Record& operador);
+bool eliminarOperador(Sesion& sesion, const QString& codigo);
+QString permisosDeOperador(Sesion& sesion, const QString& codigo);
+bool grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QString& permisos);
+
+db::Recordset destinatarios(Sesion& sesion);
+bool enviarMensaje(Sesion& sesion, const QString& vendedor, const QString& texto);
+
+}  // namespace quimbara::datos

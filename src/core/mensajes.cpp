@@ -1,0 +1,59 @@
+#include "core/mensajes.h"
+
+#include <QLoggingCategory>
+
+#include "platform/db/connection.h"
+
+namespace quimbara {
+namespace {
+
+// Silent unless asked for: QT_LOGGING_RULES=quimbara.errores.debug=true
+Q_LOGGING_CATEGORY(errores, "quimbara.errores", QtWarningMsg)
+
+void explicarFalloDeConexion(const Error& causa) {
+  if (causa.fault() == Fault::Unreachable) {
+    return rechazar("No se puede Conectar con el Servidor de Datos Remotos... Finalizando",
+                    kBackOffice);
+  }
+  rechazar(QString("Error Nro:%1\r\nDescripción:%2\r\nBASE DE DATOS Origen:PostgreSQL\r\n")
+               .arg(QString::number(causa.number()), causa.description()),
+           "Error al Abrir Conexión...(Zenloka)");
+}
+
+}  // namespace
+
+void informar(const QString& texto, const QString& titulo) {
+  ui::tell(texto, ui::Icon::Information, titulo);
+}
+
+void rechazar(const QString& texto, const QString& titulo) {
+  ui::tell(texto, ui::Icon::Critical, titulo);
+}
+
+bool informarResultado(bool hecho) {
+  informar(hecho ? kExito : kProblema);
+  return hecho;
+}
+
+bool informarSiFalla(bool hecho) { return hecho || informarResultado(false); }
+
+bool confirmarEliminacion() {
+  return ui::ask("¿Deseas Eliminar la información Seleccionada?", ui::Icon::Critical,
+                 "ZOREV ER EDIZ", ui::Answer::No);
+}
+
+void manejoerror(const Error& error, const FormaDeError& forma) {
+  qCDebug(errores) << error.number() << error.description();
+  // The connection has already tried to reopen itself; the next action will try again.
+  if (const auto* sinConexion = dynamic_cast<const db::ConnectError*>(&error)) {
+    explicarFalloDeConexion(sinConexion->cause());
+    return rechazar("Ocurrieron Errores al Intentar Conectarse!... Finalizando el Sistema",
+                    forma.tituloSinConexion);
+  }
+  informar(
+      "Ha ocurrido un error probablemente por la perdida de conexión con el servidor por favor, "
+      "salga de la aplicacion y vuelva a ingresar si el error persiste, Gracias!" +
+      (forma.conNumero ? QString("\rERROR NRO: %1").arg(error.number()) : QString()));
+}
+
+}  // namespace quimbara

@@ -1,0 +1,36 @@
+#include "core/ventana.h"
+
+#include <QScopedValueRollback>
+
+namespace quimbara {
+
+void Ventana::abrir(const QString& nombre, const db::Record& datos) {
+  sesion_.ventanas.abrir(nombre, datos, this);
+}
+
+void Ventana::adoptar(ui::Window& ventana) {
+  ui::Window* anterior = ui::Window::find(ventana.objectName());
+  if (anterior != &ventana) anterior->close();
+  ventana.setOpener(this);
+}
+
+bool Ventana::exigirPermiso(const QString& opcion) {
+  if (sesion_.validapermiso(opcion)) return true;
+  rechazar("Permiso de acceso denegado");
+  return false;
+}
+
+bool Ventana::conectarOTerminar() {
+  const auto refrescar = [this] { sesion_.conexion.transaction([] {}); };
+  if (proteger({.tituloSinConexion = kBackOffice}, refrescar)) return true;
+  close();
+  sesion_.terminar();
+  return false;
+}
+
+bool Ventana::proteger(const FormaDeError& forma, const ui::Handler& trabajo) {
+  const QScopedValueRollback mientras(forma_, forma);
+  return guard(trabajo);
+}
+
+}  // namespace quimbara

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/ui/field.h"
+
+namespace quimbara::ui {
+
+// Whether a character may be typed into a box that holds `text`.
+using KeyFilter = std::function<bool(QChar typed, const QString& text)>;
+
+namespace keys {
+bool digits(QChar typed, const QString& text);
+bool decimal(QChar typed, const QString& text);  // digits and one "."
+KeyFilter oneOf(const QString& characters);
+}  // namespace keys
+
+// A one-line box. It selects its text on getting the focus. Its limit and filter hold for what
+// is typed or pasted; a text set by code is never cut.
+class TextBox : public Control<TextBox, QLineEdit> {
+ public:
+  using Format = std::function<QString(const db::Value&)>;
+
+  TextBox(Window& window, const QString& name, const QString& label = {});
+
+  TextBox& limit(int characters);
+  TextBox& filter(KeyFilter filter);
+  // Turns each typed character into another before the filter sees it.
+  TextBox& translate(std::function<QChar(QChar)> translation);
+  TextBox& masked();
+  TextBox& readOnly();
+  // Right-aligned and as wide as an amount needs.
+  TextBox& amount();
+  // How display() writes a value; by default its text without trailing blanks.
+  TextBox& format(Format format);
+  TextBox& onEdited(Handler handler);
+
+  void display(const db::Value& value) override;
+  db::Value value() const override { return text(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  bool admits(const QString& before, const QString& after) const;
+  void edited(const QString& text);
+
+  int limit_ = 32767;
+  KeyFilter filter_;
+  std::function<QChar(QChar)> translation_;
+  Format format_;
+  Handler edited_;
+  QString previous_;
+  bool focusedByClick_ = false;
+};
+
+// A box of several lines, with the same rules.
+class TextArea : public Control<TextArea, QPlainTextEdit> {
+ public:
+  TextArea(Window& window, const QString& name, const QString& label = {});
+
+  TextArea& limit(int characters);
+  TextArea& lines(int count);
+
+  QString text() const { return toPlainText(); }
+  void setText(const QString& text);
+  void display(const db::Value& value) override { setText(value.text()); }
+  db::Value value() const override { return text(); }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void dropExcess();
+
+  qsizetype limit_ = 32767;
+  qsizetype length_ = 0;
+  bool focusedByClick_ = false;
+};
+
+}  // namespace quimbara::ui

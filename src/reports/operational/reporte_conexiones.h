@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reports/output/criterios.h"
+
+namespace quimbara {
+
+class ReporteConexiones : public Criterios {
+ public:
+  explicit ReporteConexiones(Sesion& sesion);
+
+ private:
+  void generar() override;
+};
+
+}  // namespace quimbara

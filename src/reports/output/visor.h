@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTextBrowser>
+
+#include "core/ventana.h"
+#include "reports/output/pagina.h"
+
+namespace quimbara {
+
+// What a page does to the viewer's "Ver Ticket" area.
+enum class AreaTicket { SinCambio, Mostrar, Ocultar };
+
+// The one window that shows and prints report pages. Closing it deletes the page file.
+class Visor : public Ventana {
+ public:
+  // Writes the page file and shows it, in place of any earlier page. When the writer fails,
+  // neither the file nor the window is touched.
+  static void publicar(Sesion& sesion, const std::function<html::Pagina()>& escritor,
+                       AreaTicket area = AreaTicket::SinCambio);
+
+  explicit Visor(Sesion& sesion);
+
+ private:
+  void closing() override;
+  void navegar();
+  void imprimir();
+
+  QTextBrowser& navegador_ = *new QTextBrowser;
+};
+
+}  // namespace quimbara

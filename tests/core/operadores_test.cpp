@@ -1,0 +1,110 @@
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+const QString kQuestion = "Desea realmente eliminar el registro?";
+
+class OperatorsTest : public EmptyHouseTest {
+ protected:
+  void add(const QString& code, const QString& password) {
+    master_.click("Nuevo");
+    editor_.type("Text1", code).type("Text2", "María ").type("Text3", password).click("Nuevo");
+  }
+
+  const Screen master_{"Form32"};
+  const Screen editor_{"Form35"};
+  const Screen rights_{"permisobanca"};
+};
+
+TEST_F(OperatorsTest, AddedOperatorLogsInWithOnlyTheRightsHeWasGiven) {
+  option("XPButton2");
+  add("maria", " abc ");
+  EXPECT_THAT(master_.rows(), ElementsAre("ADMIN|Administrador|********", "maria|María|********"));
+  master_.select(1).click("Command1");
+  rights_.tick("List1", "F10").tick("List1", "08");
+  master_.activate();  // coming back must not undo the ticks
+  rights_.click("Command1");
+  EXPECT_THAT(messages(), ElementsAre(kExito, kExito));
+  EXPECT_EQ(
+      value("SELECT permisooperador, left(claveope, 7) FROM operador WHERE operador = 'maria'"),
+      "08-F1-|$2a$10$");
+  EXPECT_THAT(sql("SELECT operador, accion, descripcion FROM bitacora"),
+              ElementsAre("ADMIN|AGREGAR|Operador maria"));
+
+  logIn("MARIA", "abc");
+  option("XPButton2");
+  EXPECT_TRUE(master_.isOpen());
+  option("Command12");
+  EXPECT_THAT(messages(), ElementsAre("Permiso de acceso denegado"));
+}
+
+TEST_F(OperatorsTest, ModifyingKeepsThePermissionsAndAnUntypedPassword) {
+  option("XPButton2");
+  const QString stored = "SELECT claveope, permisooperador FROM operador";
+  const QString before = value(stored);
+  master_.press(Qt::Key_Return);
+  EXPECT_FALSE(editor_.enabled("Text1"));
+  EXPECT_EQ(editor_.text("Text3"), "");
+  editor_.type("Text2", "O'Jefe").press(Qt::Key_Return);
+  EXPECT_EQ(master_.text("Text2"), "O'Jefe");
+  EXPECT_EQ(value(stored), before);
+
+  master_.click("Modificar");
+  editor_.type("Text3", "nueva").click("Nuevo");
+  EXPECT_THAT(messages(), ElementsAre(kExito, kExito));
+  EXPECT_TRUE(logIn("ADMIN", "nueva").isOpen());
+}
+
+TEST_F(OperatorsTest, RefusedAddStaysOpenWithWhatWasTyped) {
+  option("XPButton2");
+  master_.click("Modificar");  // each request sets the editor up afresh
+  for (const auto& [code, password] : {std::pair{"admin", "x"}, {"", "x"}, {"LUIS", " "}}) {
+    add(code, password);
+    EXPECT_THAT(messages(), ElementsAre(kProblema));
+    EXPECT_EQ(editor_.text("Text1"), code);
+  }
+  master_.activate();  // and a visit to the master does not turn it into a modification
+  editor_.type("Text3", "x").click("Nuevo");
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_THAT(sql("SELECT operador FROM operador ORDER BY 1"), ElementsAre("ADMIN", "LUIS"));
+}
+
+TEST_F(OperatorsTest, DeleteTakesTheCodeShownAndLeavesAnEmptyListEmpty) {
+  sql("INSERT INTO operador VALUES ('B', 'Be', 'x'), ('C', 'Ce', 'x')");
+  option("XPButton2");
+  answer(ui::Answer::No);
+  master_.select(2).click("Eliminar").click("Eliminar");
+  master_.type("Text1", "ZZ").click("Eliminar");
+  EXPECT_THAT(messages(), ElementsAre(kQuestion, kQuestion, kExito, kQuestion, kProblema));
+  EXPECT_THAT(sql("SELECT operador FROM operador ORDER BY 1"), ElementsAre("ADMIN", "B"));
+
+  master_.click("Eliminar").click("Eliminar");
+  messages();
+  EXPECT_THAT(master_.rows(), IsEmpty());
+  EXPECT_EQ(master_.text("Text1"), "");
+  master_.click("Eliminar").click("Modificar").click("Command1");
+  EXPECT_FALSE(editor_.isOpen() || rights_.isOpen());
+}
+
+TEST_F(OperatorsTest, LostServerIsReportedAndTheNextActionSimplyWorks) {
+  option("XPButton2");
+  master_.click("Nuevo");
+  stopServing();
+  editor_.type("Text1", "ANA").type("Text3", "x").click("Nuevo");
+  EXPECT_EQ(messages(), kNoServerMessages);
+  resumeServing();
+  editor_.click("Nuevo");
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_EQ(master_.rows().size(), 2);
+}
+
+TEST_F(Gallery, Operators) {
+  const Screen master = open("Form32").photograph().click("Modificar");
+  Screen("Form35").photograph();
+  master.click("Command1");
+  Screen("permisobanca").photograph();
+}
+
+}  // namespace
+}  // namespace quimbara::test

@@ -1,0 +1,94 @@
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+class ConnectionTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    connection_.open(addressOf(database()));
+    sql("CREATE TABLE log (n integer)");
+  }
+
+  db::Command statement(const QString& text) { return db::Command::statement(connection_, text); }
+  QString backend() { return run(connection_, "SELECT pg_backend_pid()").first(); }
+
+  static std::optional<Fault> faultOf(const std::function<void()>& work) {
+    try {
+      work();
+    } catch (const Error& error) {
+      return error.fault();
+    }
+    return std::nullopt;
+  }
+
+  db::Connection connection_;
+};
+
+TEST_F(ConnectionTest, ProcedureGivesReturnValueOutputsAndResultSets) {
+  sql(R"(CREATE FUNCTION p(x text, OUT return_value int, OUT echo text, OUT a refcursor,
+                           OUT b refcursor) LANGUAGE plpgsql AS $$ BEGIN
+           return_value := 55; echo := x;
+           OPEN b FOR SELECT 12.500 AS monto, date '2007-03-01' AS fecha, NULL AS nada;
+         END $$)");
+  const QString hostile = "ñ'); DROP TABLE log; --";
+  const db::Result result = db::Command(connection_, "P").with(hostile).run();
+  EXPECT_EQ(result.returnValue, 55);
+  EXPECT_EQ(result.outputs["ECHO"].text(), hostile);
+  EXPECT_TRUE(result.rows(0).isEmpty());
+  EXPECT_EQ(result.rows(1)[0]["Monto"].text(), "12,5");
+  EXPECT_EQ(result.rows(1)[0][1].text(), "01/03/2007");
+  EXPECT_TRUE(result.rows(1)[0]["nada"].isNull());
+}
+
+TEST_F(ConnectionTest, FailedTransactionIsRolledBackAndTheConnectionGoesOn) {
+  const QString before = backend();
+  const auto insertThen = [&](const db::Command& next) {
+    return faultOf([&] {
+      connection_.transaction([&] {
+        statement("INSERT INTO log VALUES (1)").run();
+        next.run();
+      });
+    });
+  };
+  EXPECT_EQ(insertThen(statement("SELECT 1 / 0")), Fault::Server);
+  EXPECT_EQ(insertThen(statement("SELECT pg_sleep(30)").timeout(1)), Fault::Timeout);
+  EXPECT_EQ(value("SELECT count(*) FROM log"), "0");
+  EXPECT_EQ(backend(), before);
+}
+
+TEST_F(ConnectionTest, DeadConnectionIsReplacedButAnInterruptedWriteIsNotSentAgain) {
+  sql("SELECT pg_terminate_backend(" + backend() + ", 5000)");
+  statement("INSERT INTO log VALUES (1)").run();
+
+  const QString suicide = "INSERT INTO log SELECT 2 WHERE pg_terminate_backend(pg_backend_pid())";
+  EXPECT_EQ(faultOf([&] { statement(suicide).run(); }), Fault::Unreachable);
+
+  sql(R"(CREATE FUNCTION die() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+           PERFORM pg_terminate_backend(pg_backend_pid()), pg_sleep(5); RETURN NULL; END $$;
+         CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON log INITIALLY DEFERRED
+         FOR EACH ROW EXECUTE FUNCTION die())");
+  EXPECT_EQ(faultOf([&] { statement("INSERT INTO log VALUES (3)").run(); }), Fault::OutcomeUnknown);
+  EXPECT_THAT(run(connection_, "SELECT n FROM log"), ElementsAre("1"));
+}
+
+TEST_F(ConnectionTest, AddressCannotCarryOptionsAndErrorsHideTheLogin) {
+  const db::Address good = addressOf(database());
+  QList<db::Address> bad(3, good);
+  bad[0].host = "127.0.0.9,127.0.0.1";
+  bad[1].database = "dbname=" + database();
+  bad[2].password = "wrong";
+  for (const db::Address& address : bad) {
+    try {
+      connection_.open(address);
+      ADD_FAILURE() << "connected";
+    } catch (const db::ConnectError& error) {
+      EXPECT_EQ(error.cause().fault(), Fault::Unreachable);
+      EXPECT_FALSE(error.description().contains(good.user));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quimbara::test
