@@ -18,6 +18,12 @@ struct FechaServidor {
   QString hora_servidor() const;   // "HH:mm:ss ", with its trailing blank
 };
 
+// The seller and start date chosen in the sales report, whose tickets the ticket views look up.
+struct VentaConsultada {
+  QString vendedor;  // the whole list item, "code - name"
+  QDate fecha;
+};
+
 // Everything the whole program shares. It outlives every window.
 struct Sesion {
   explicit Sesion(const QString& carpeta);
@@ -55,6 +61,9 @@ struct Sesion {
   db::Recordset rs_jugadeta;
   db::Recordset rs_vendedores;
   db::Recordset rs_animales;
+
+  // Set by the sales report while it is open; empty otherwise.
+  std::function<VentaConsultada()> ventaConsultada;
 
   // For the main window.
   ui::Signal<QString> tituloCambiado;
