@@ -72,3 +72,9 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     ELSE 0
   END, 3)
 $$;
+
+-- Whether it is too late to pay a ticket, given its seller's days of grace.
+CREATE FUNCTION ticket_caducado(fechaticket date, diascaduca numeric) RETURNS boolean
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT current_date - fechaticket > coalesce(diascaduca, 5)
+$$;

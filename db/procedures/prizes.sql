@@ -1,0 +1,155 @@
+-- Draw results and the prizes that follow from them (docs/money-rules.md).
+
+-- Whoever records or processes the results of a date does so alone, so that no draw is marked
+-- processed under a result that changed meanwhile. It comes before every lock of sales.sql.
+CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
+  SELECT pg_advisory_xact_lock(hashtext('sorteos'), fecha - date '2000-01-01')
+$$;
+
+CREATE FUNCTION sin_blancos(texto text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(btrim(texto), '') $$;
+
+-- Records or replaces the result of a draw; one without a single number withdraws it. The special
+-- play and its detail are no numbers: the result window always has some pair of them selected.
+CREATE FUNCTION grabapremios(xmodo text, xfecha text, pri_triple text, seg_triple text,
+                             ter_triple text, pri_terminal text, seg_terminal text,
+                             ter_terminal text, prem_digito text, triple_especial text,
+                             terminal_especial text, xespecial text, xjugada text,
+                             premio_para text, premio_parb text, premio_simple text, xloteria text,
+                             xoperador text DEFAULT NULL, OUT return_value integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  fecha date := fecha_o_nulo(xfecha);
+  loteria text := loteria_de(xloteria);
+  jugada_especial text := coalesce(especial_de(xespecial), sin_blancos(xespecial));
+  detalle text := coalesce(detalle_de(jugada_especial, xjugada), sin_blancos(xjugada));
+  numeros text := btrim(regexp_replace(
+    concat_ws(' ', pri_triple, seg_triple, ter_triple, pri_terminal, seg_terminal, ter_terminal,
+              prem_digito, triple_especial, terminal_especial, premio_para, premio_parb,
+              premio_simple), ' +', ' ', 'g'));
+  sorteo text := format('Sorteo %s del %s', loteria, to_char(fecha, 'DD/MM/YYYY'));
+BEGIN
+  IF xmodo IS DISTINCT FROM '0' OR fecha IS NULL OR loteria IS NULL THEN
+    return_value := 1;
+    RETURN;
+  END IF;
+
+  PERFORM reservar_sorteos(fecha);
+  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria;
+  IF numeros = '' THEN
+    PERFORM registrar_uso(xoperador, 'ELIMINAR', sorteo);
+  ELSE
+    INSERT INTO premiar (cod_lot, fechapremio, operador, especial, jugada, pri_triple, seg_triple,
+                         ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito,
+                         triple_especial, terminal_especial, premio_para, premio_parb,
+                         premio_simple)
+    VALUES (loteria, fecha, coalesce(operador_de(xoperador), xoperador), jugada_especial, detalle,
+            sin_blancos(pri_triple), sin_blancos(seg_triple), sin_blancos(ter_triple),
+            sin_blancos(pri_terminal), sin_blancos(seg_terminal), sin_blancos(ter_terminal),
+            sin_blancos(prem_digito), sin_blancos(triple_especial), sin_blancos(terminal_especial),
+            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple));
+    PERFORM registrar_uso(xoperador, 'PREMIAR', sorteo || ': ' || numeros);
+  END IF;
+  return_value := 0;
+EXCEPTION WHEN string_data_right_truncation THEN
+  return_value := 1;
+END $$;
+
+-- Every line with the prize it carries and the one it is due. The planner inlines this, so a
+-- caller's conditions reach the indexes.
+CREATE FUNCTION premios_debidos()
+RETURNS TABLE (vendedor varchar, nroticket varchar, linea bigint, fechaticket date,
+               cod_lot varchar, anulada boolean, montopremio numeric, premiadonum varchar,
+               debido numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT d.vendedor, d.nroticket, d.linea, d.fechaticket, d.cod_lot, d.anulada, d.montopremio,
+         d.premiadonum, premio_de_linea(d, r, l, vl, le, ve)
+  FROM tickdeta d
+  JOIN loterias l ON l.cod_lot = d.cod_lot
+  LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
+  LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot
+  LEFT JOIN lotespec le ON le.cod_lot = d.cod_lot AND le.especial = d.especial
+  LEFT JOIN vendespec ve
+    ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial
+$$;
+
+CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' ELSE 'N' END $$;
+
+-- The tickets that processing has to write: those with a wrong line in the chosen lotteries, and
+-- those whose own prize is not the sum of their lines. Only RETURN QUERY lets the one pass over
+-- the day's lines run in parallel.
+CREATE FUNCTION tickets_por_premiar(fecha date, elegidas text[])
+RETURNS TABLE (xvendedor varchar, xnroticket varchar)
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_custom_plan AS $$
+BEGIN
+  RETURN QUERY
+  SELECT vendedor, nroticket FROM premios_debidos()
+  WHERE fechaticket = fecha AND cod_lot = ANY (elegidas)
+    AND (debido <> montopremio OR premiadonum <> marca_de_premio(montopremio))
+  UNION
+  SELECT vendedor, nroticket
+  FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
+        WHERE fechaticket = fecha AND (montopremio <> 0 OR premiado <> 'N')) t
+  FULL JOIN (SELECT vendedor, nroticket, sum(montopremio) AS suma FROM tickdeta
+             WHERE fechaticket = fecha AND montopremio <> 0 GROUP BY 1, 2) d
+    USING (vendedor, nroticket)
+  WHERE (t.montopremio, t.premiado) IS DISTINCT FROM (d.suma, marca_de_premio(d.suma));
+END $$;
+
+-- Computes the prizes of a date, for the lotteries of a list of 3-character codes or, without
+-- one, for all. Returns 55 when they have no line on that date.
+CREATE FUNCTION procesepremios2(xfecha text, xcod_lotp text DEFAULT NULL,
+                                xoperador text DEFAULT NULL, OUT return_value integer)
+LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS $$
+DECLARE
+  fecha date := fecha_o_nulo(xfecha);
+  elegidas text[] := ARRAY(
+    SELECT cod_lot FROM loterias
+    WHERE en_blanco(xcod_lotp)
+       OR cod_lot IN (SELECT loteria_de(codigo) FROM partir_codigos(xcod_lotp, 3) codigo));
+  vendedores varchar[];
+  numeros varchar[];
+BEGIN
+  IF fecha IS NULL THEN
+    return_value := 1;
+    RETURN;
+  END IF;
+  PERFORM reservar_sorteos(fecha);
+  IF NOT EXISTS (SELECT FROM tickdeta WHERE fechaticket = fecha AND cod_lot = ANY (elegidas)) THEN
+    return_value := 55;
+    RETURN;
+  END IF;
+
+  SELECT array_agg(vendedor), array_agg(nroticket) INTO vendedores, numeros
+  FROM (SELECT vendedor, nroticket
+        FROM tickets JOIN tickets_por_premiar(fecha, elegidas)
+          ON vendedor = xvendedor AND nroticket = xnroticket
+        ORDER BY vendedor, nroticket FOR NO KEY UPDATE OF tickets) bloqueados;
+
+  -- Computed again under the locks: a ticket may have been voided since the first pass.
+  UPDATE tickdeta d SET montopremio = p.debido, premiadonum = marca_de_premio(p.debido)
+  FROM unnest(vendedores, numeros) AS t (vendedor, nroticket)
+  JOIN premios_debidos() p USING (vendedor, nroticket)
+  WHERE (d.vendedor, d.nroticket, d.linea) = (p.vendedor, p.nroticket, p.linea)
+    AND p.fechaticket = fecha AND p.cod_lot = ANY (elegidas)
+    AND (p.debido <> p.montopremio OR p.premiadonum <> marca_de_premio(p.montopremio));
+
+  -- A sales point pays without saying how much: it was the prize that is now being replaced.
+  UPDATE tickets t
+  SET montopremio = s.suma, premiado = marca_de_premio(s.suma),
+      monto_pagado = coalesce(t.monto_pagado, CASE t.pagado WHEN 'S' THEN t.montopremio END)
+  FROM unnest(vendedores, numeros) AS k (vendedor, nroticket),
+       LATERAL (SELECT coalesce(sum(d.montopremio), 0) FROM tickdeta d
+                WHERE d.vendedor = k.vendedor AND d.nroticket = k.nroticket) AS s (suma)
+  WHERE t.vendedor = k.vendedor AND t.nroticket = k.nroticket
+    AND (t.montopremio, t.premiado) <> (s.suma, marca_de_premio(s.suma));
+
+  UPDATE premiar SET procesado = 'S'
+  WHERE fechapremio = fecha AND cod_lot = ANY (elegidas) AND procesado <> 'S';
+  PERFORM registrar_uso(xoperador, 'PROCESAR',
+                        format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
+                               CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'
+                                    ELSE array_to_string(elegidas, ' ') END));
+  return_value := 0;
+END $$;
