@@ -48,8 +48,14 @@ QString negritaCentrada(const QString& ancho, const QString& texto) {
   return celda(ancho, kCentrado + kLetra2 + " <b>", texto, u"</b></font>");
 }
 
-QString porciento(int partes, int menos) {
-  return puntoacoma(QString::number(100.0 / partes - menos, 'g', 15)) + u'%';
+QString menudoEnPartes(const QString& ancho, const QStringList& textos) {
+  QString partes;
+  for (const QString& texto : textos) partes += kLetra1 % texto.toHtmlEscaped() % u"</font>\r\n";
+  return celda(ancho, partes, {}, {});
+}
+
+QString porciento(int partes, int menos, int entero) {
+  return puntoacoma(QString::number(static_cast<double>(entero) / partes - menos, 'g', 15)) + u'%';
 }
 
 Contenido texto(int columna) {
@@ -128,6 +134,11 @@ Pagina& Pagina::marcado(const QString& linea) {
 }
 
 Pagina& Pagina::pie() { return marcado("</body>").marcado("</html>"); }
+
+Pagina& Pagina::conComillasSimples() {
+  texto_.replace(u'"', u'\'');  // those of the texts are already entities
+  return *this;
+}
 
 QByteArray Pagina::bytes() const { return sys::toAnsi(texto_); }
 

@@ -17,9 +17,11 @@ QString negrita(const QString& ancho, const QString& texto);
 QString negritaPegada(const QString& ancho, const QString& texto);  // no blank before <b>
 QString tituloCentrado(const QString& ancho, const QString& texto);
 QString negritaCentrada(const QString& ancho, const QString& texto);
+// A small cell whose texts each take a line of the file, and so are shown a blank apart.
+QString menudoEnPartes(const QString& ancho, const QStringList& textos);
 
-// 100 / partes - menos, as a percentage.
-QString porciento(int partes, int menos = 0);
+// entero / partes - menos, as a percentage.
+QString porciento(int partes, int menos = 0, int entero = 100);
 
 // What a column shows of a row.
 using Contenido = std::function<QString(const db::Record&)>;
@@ -68,6 +70,8 @@ class Pagina {
   Pagina& total(const QString& rotulo, Decimal monto);
   Pagina& marcado(const QString& linea);
   Pagina& pie();
+  // Requotes the attributes written so far.
+  Pagina& conComillasSimples();
 
   // In the ANSI code page, each line ended by CR LF.
   QByteArray bytes() const;
