@@ -37,9 +37,9 @@ bool informarResultado(bool hecho) {
 
 bool informarSiFalla(bool hecho) { return hecho || informarResultado(false); }
 
-bool confirmarEliminacion() {
-  return ui::ask("¿Deseas Eliminar la información Seleccionada?", ui::Icon::Critical,
-                 "ZOREV ER EDIZ", ui::Answer::No);
+bool confirmarEliminacion(const QString& titulo) {
+  return ui::ask("¿Deseas Eliminar la información Seleccionada?", ui::Icon::Critical, titulo,
+                 ui::Answer::No);
 }
 
 void manejoerror(const Error& error, const FormaDeError& forma) {

@@ -22,7 +22,7 @@ bool informarResultado(bool hecho);
 bool informarSiFalla(bool hecho);
 
 // "¿Deseas Eliminar la información Seleccionada?", with No as the default.
-bool confirmarEliminacion();
+bool confirmarEliminacion(const QString& titulo = "ZOREV ER EDIZ");
 
 // How a window words the standard error routine.
 struct FormaDeError {

@@ -20,9 +20,9 @@ bool Ventana::exigirPermiso(const QString& opcion) {
   return false;
 }
 
-bool Ventana::conectarOTerminar() {
+bool Ventana::conectarOTerminar(const QString& titulo) {
   const auto refrescar = [this] { sesion_.conexion.transaction([] {}); };
-  if (proteger({.tituloSinConexion = kBackOffice}, refrescar)) return true;
+  if (proteger({.tituloSinConexion = titulo}, refrescar)) return true;
   close();
   sesion_.terminar();
   return false;

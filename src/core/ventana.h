@@ -31,7 +31,7 @@ class Ventana : public ui::Window {
   // False, after saying so, when the operator lacks the right that the text begins with.
   bool exigirPermiso(const QString& opcion);
   // For the few windows that end the program when the server cannot be reached.
-  bool conectarOTerminar();
+  bool conectarOTerminar(const QString& titulo = kBackOffice);
 
   // The error routine's wording: for the whole window, or for one piece of work.
   void formaDeError(FormaDeError forma) { forma_ = std::move(forma); }

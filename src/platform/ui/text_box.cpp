@@ -48,6 +48,11 @@ TextBox& TextBox::readOnly() {
   return *this;
 }
 
+TextBox& TextBox::noSelectOnFocus() {
+  selectsOnFocus_ = false;
+  return *this;
+}
+
 TextBox& TextBox::amount() {
   setAlignment(Qt::AlignRight);
   return chars(11);
@@ -103,8 +108,8 @@ void TextBox::edited(const QString& text) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   Control::focusInEvent(event);
-  if (movedInside(*event)) selectAll();
-  focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+  if (movedInside(*event)) selectsOnFocus_ ? selectAll() : deselect();
+  focusedByClick_ = selectsOnFocus_ && event->reason() == Qt::MouseFocusReason;
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {

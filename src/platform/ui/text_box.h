@@ -30,6 +30,9 @@ class TextBox : public Control<TextBox, QLineEdit> {
   TextBox& translate(std::function<QChar(QChar)> translation);
   TextBox& masked();
   TextBox& readOnly();
+  // Leaves its text unselected on getting the focus.
+  TextBox& noSelectOnFocus();
+  bool selectsOnFocus() const { return selectsOnFocus_; }
   // Right-aligned and as wide as an amount needs.
   TextBox& amount();
   // How display() writes a value; by default its text without trailing blanks.
@@ -54,6 +57,7 @@ class TextBox : public Control<TextBox, QLineEdit> {
   Format format_;
   Handler edited_;
   QString previous_;
+  bool selectsOnFocus_ = true;
   bool focusedByClick_ = false;
 };
 

@@ -104,7 +104,8 @@ void Window::giveFirstFocus() {
   do {
     if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
         widget->isVisibleTo(this)) {
-      if (auto* box = dynamic_cast<TextBox*>(widget)) box->selectAll();
+      auto* box = dynamic_cast<TextBox*>(widget);
+      if (box && box->selectsOnFocus()) box->selectAll();
       return widget->setFocus();
     }
     widget = widget->nextInFocusChain();
