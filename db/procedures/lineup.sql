@@ -135,9 +135,9 @@ END $$;
 -- The line-up with the seller in one column, and what was collected today beside what was
 -- collected on the date. It books nothing.
 CREATE FUNCTION dsplupcap(xfecmov text)
-RETURNS TABLE (vendedor text, fecha date, deuda numeric, cuenta numeric, cuotafecha numeric,
-               cuotahoy numeric, deposito numeric, total numeric, saldoprestamo numeric,
-               saldogragral numeric)
+RETURNS TABLE (vendedor text, fecha date, deuda numeric, cuenta numeric, movimiento numeric,
+               movimiento_hoy numeric, deposito numeric, total numeric, saldoprestamo numeric,
+               saldogragral numeric, codven text, nomven text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   dia date := a_fecha(xfecmov);
@@ -146,6 +146,6 @@ BEGIN
   SELECT s.codven || ' - ' || s.nomven, s.fecha, s.deuda, s.cuenta, s.movimiento,
          (SELECT coalesce(sum(e.cobros), 0) FROM efectos_de_movimientos() e
           WHERE e.vendedor = s.codven AND e.fecha = current_date),
-         s.deposito, s.total, s.saldoprestamo, s.saldogragral
+         s.deposito, s.total, s.saldoprestamo, s.saldogragral, s.codven, s.nomven
   FROM saldos_de_lineup(dia) s ORDER BY s.codven;
 END $$;

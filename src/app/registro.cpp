@@ -6,6 +6,9 @@
 #include "core/escritorio/calendario.h"
 #include "core/escritorio/mensajeria.h"
 #include "core/operadores/operadores.h"
+#include "lineup/historico.h"
+#include "lineup/lineup.h"
+#include "movements/movimientos.h"
 #include "reports/operational/reporte_conexiones.h"
 
 namespace quimbara {
@@ -33,6 +36,10 @@ void registrarVentanas(Ventanas& ventanas) {
   // Blocking and monitoring.
 
   // Line-up and movements.
+  ventanas.registrar<VentanaLineup>("Form51", Generacion::Actual);
+  ventanas.registrar<VentanaLineup>("Form26", Generacion::Antigua);
+  ventanas.registrar<HistoricoLineup>("Form53", Generacion::Antigua);
+  ventanas.registrar<MovimientosDeVendedor>("Form27", Generacion::Antigua);
 
   // Accounts and expenses.
 

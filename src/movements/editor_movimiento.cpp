@@ -1,0 +1,156 @@
+#include "movements/editor_movimiento.h"
+
+#include "movements/datos.h"
+#include "movements/lineup_abierto.h"
+
+namespace quimbara {
+namespace {
+
+// Digits, and one sign or one decimal point: never both.
+ui::KeyFilter teclasDeMonto(QChar punto) {
+  return [punto](QChar tecla, const QString& texto) {
+    if (tecla != u'-' && tecla != punto) return ui::keys::digits(tecla, texto);
+    return !texto.contains(u'-') && !texto.contains(punto);
+  };
+}
+
+// The "." key gives the comma; the "," key gives a point, which the filter refuses.
+QChar cambiarPuntoYComa(QChar tecla) {
+  if (tecla == u'.') return u',';
+  return tecla == u',' ? u'.' : tecla;
+}
+
+}  // namespace
+
+EditorMovimiento::EditorMovimiento(Sesion& sesion, Generacion generacion, const QString& vendedor,
+                                   const Edicion& edicion)
+    : Editor(sesion, generacion == Generacion::Actual ? "Form52" : "Form28",
+             "Actualiza Movimientos", edicion),
+      generacion_(generacion) {
+  vendedor_.setText(vendedor);
+  configurarMonto();
+  tipo_.onPicked([this] { proponerMonto(); }).onFocus([this] { tipo_.lineEdit()->selectAll(); });
+  onKey(Qt::Key_Return, {});  // money is saved only by the button
+  componer(ui::form({vendedor_, numero_, fecha_, cuenta_, pago_, tipo_, monto_, observaciones_}));
+  if (esActual()) {
+    tabOrder({pago_, cuenta_, numero_, monto_, observaciones_, grabar_, deshacer_, tipo_});
+  }
+}
+
+void EditorMovimiento::configurarMonto() {
+  if (esActual()) {
+    monto_.translate(cambiarPuntoYComa).filter(teclasDeMonto(u','));
+  } else {
+    monto_.filter(teclasDeMonto(u'.'));
+    monto_.format([](const db::Value& monto) { return monto.decimal().plain(); });
+  }
+}
+
+void EditorMovimiento::loaded() {
+  pago_.options(kTiposDePagoDeMovimiento).setText(kTiposDePagoDeMovimiento.first());
+  tipo_.options(tiposOfrecidos());
+  Editor::loaded();
+  // Without its lists and its date it could only save something other than what was meant.
+  if (!proteger({.conNumero = false}, [this] { leerCuentasYFecha(); })) close();
+}
+
+void EditorMovimiento::leerCuentasYFecha() {
+  const QStringList cuentas =
+      itemsDe(datos::cuentasDeMovimiento(sesion()), "codigo_cuenta", "banco_cuenta");
+  const FechaServidor ahora = sesion().fechaservidor();
+  hora_ = ahora.hora_servidor();
+  cuenta_.options(cuentas);
+  if (agrega()) {
+    cuenta_.setText(cuentas.value(0));
+    fecha_.setText(ahora.fecha_servidor());
+  } else if (!registro()["codigo_cuenta"].isNull()) {
+    cuenta_.setText(itemDe(registro(), "codigo_cuenta", "banco_cuenta"));
+  }
+}
+
+QStringList EditorMovimiento::tiposOfrecidos() const {
+  return esActual() ? tiposPermitidos(sesion().basedatos, sesion().codigo_operador)
+                    : kTiposEditables;
+}
+
+// A payment is usually of the whole play balance.
+void EditorMovimiento::proponerMonto() {
+  const LineupAbierto* lineup = LineupAbierto::de(generacion_);
+  if (!lineup || !esPagoDeJugada(tipo_.text())) return;
+  const auto saldo = lineup->saldoJugada(primerapalabra(vendedor_.text()));
+  if (!saldo) return;
+  if (esActual()) return monto_.setText(saldo->abs().grouped());
+  const Decimal entero = saldo->abs().rounded();
+  monto_.setText(entero == 0 ? QString() : entero.plain());
+}
+
+// As it will be stored, so that the line-up is adjusted by exactly that.
+Decimal EditorMovimiento::monto() const {
+  if (esActual()) return Decimal::from(quitarpuntos(monto_.text())).rounded(3);
+  const Decimal escrito = Decimal::from(monto_.text());
+  const bool intacto = !agrega() && escrito == registro()["monto_mov"].decimal();
+  return intacto ? escrito : escrito.rounded();
+}
+
+Movimiento EditorMovimiento::escrito() const {
+  return {.numero = numero_.text(),
+          .tipo = trimmedRight(tipo_.text()),
+          .monto = monto(),
+          .fecha = fecha_.value().date(),
+          .hora = hora_,
+          .vendedor = primerapalabra(vendedor_.text()),
+          .observaciones = observaciones_.text(),
+          .cuenta = primerapalabra(cuenta_.text().trimmed()),
+          .pago = primerapalabra(pago_.text().trimmed())};
+}
+
+std::optional<Movimiento> EditorMovimiento::anterior() const {
+  if (agrega()) return std::nullopt;
+  return Movimiento{.tipo = trimmedRight(registro()["descri_mov"].text()),
+                    .monto = registro()["monto_mov"].decimal()};
+}
+
+// A movement keeps its own type even when it is not on offer. A reversal, which is a negative
+// amount, must say through which account it went and how.
+bool EditorMovimiento::estaCompleto() const {
+  const bool montoCorriente = esActual() ? monto() >= 0 : Decimal::leading(monto_.text()) > 0;
+  const QString tipo = trimmedRight(tipo_.text());
+  const bool tipoValido =
+      tiposOfrecidos().contains(tipo) || (!agrega() && tipo == anterior()->tipo);
+  return tipoValido && (montoCorriente || (!isBlank(cuenta_.text()) && !isBlank(pago_.text())));
+}
+
+bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
+  if (isBlank(numero_.text())) {
+    rechazar("Debe especificar el Nro. del Documento");
+    return false;
+  }
+  if (!estaCompleto()) {
+    ui::tell("Debe llenar los campos correctamente");
+    return false;
+  }
+  if (esActual()) monto_.setText(quitarpuntos(monto_.text()));
+  const int respuesta = datos::grabarMovimiento(sesion(), modo(), escrito(),
+                                                esActual() ? sesion().codigo_operador : QString());
+  if (respuesta != 0) {
+    explicarRechazo(respuesta);
+    return false;
+  }
+  ui::tell("Movimiento Grabado Correctamente");
+  if (esActual()) actmem();
+  return true;
+}
+
+void EditorMovimiento::explicarRechazo(int respuesta) {
+  if (respuesta != datos::kDocumentoYaUsado || !esActual()) {
+    return ui::tell("Hubo problemas para actualizar registro");
+  }
+  rechazar("El Nro. de Documento ya ha sido utilizado, Por favor verifique!", "Atención");
+  numero_.setFocus();
+}
+
+void EditorMovimiento::actmem() {
+  if (LineupAbierto* lineup = LineupAbierto::de(generacion_)) lineup->actmem(escrito(), anterior());
+}
+
+}  // namespace quimbara

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/formas/editor.h"
+#include "movements/movimiento.h"
+
+namespace quimbara {
+
+// Adds a movement, or modifies a row of dspmov. The current editor writes amounts as 1.234,50;
+// the older one takes "." as the decimal point and stores whole amounts.
+class EditorMovimiento : public Editor {
+ public:
+  // `vendedor` is "code - name".
+  EditorMovimiento(Sesion& sesion, Generacion generacion, const QString& vendedor,
+                   const Edicion& edicion);
+
+  // Hands the movement in the fields to the line-up. Only the current editor does so on saving.
+  void actmem();
+
+ private:
+  void loaded() override;
+  bool grabar(const db::Record& valores) override;
+
+  void configurarMonto();
+  void leerCuentasYFecha();
+  void proponerMonto();
+  bool estaCompleto() const;
+  void explicarRechazo(int respuesta);
+  QStringList tiposOfrecidos() const;
+  Decimal monto() const;
+  Movimiento escrito() const;
+  std::optional<Movimiento> anterior() const;
+  bool esActual() const { return generacion_ == Generacion::Actual; }
+
+  const Generacion generacion_;
+  QString hora_;
+  ui::Label& vendedor_ = add<ui::Label>("Label2", "", "Vendedor:").role("heading");
+  ui::TextBox& numero_ =
+      textBox("txtnomov", "Documento Nro.:").column("nromov").limit(10).chars(14).key();
+  ui::Label& fecha_ = add<ui::Label>("Desdes", "desdes", "Fecha:").column("fecha_mov");
+  ui::ComboBox& cuenta_ = comboBox("txt_cuenta", "Cuenta:");
+  ui::ComboBox& pago_ = comboBox("txt_pago", "Tipo de pago").column("tipo_pago");
+  ui::ComboBox& tipo_ = comboBox("txtdescri_mov", "Descripción:").column("descri_mov");
+  ui::TextBox& monto_ =
+      textBox("txtmonto_mov", "Monto Movimiento").column("monto_mov").amount().chars(18);
+  ui::TextBox& observaciones_ =
+      textBox("txtobserva_mov", "Observ.:").column("observa_mov").limit(200).minChars(44);
+};
+
+}  // namespace quimbara

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "movements/movimiento.h"
+#include "platform/ui/window.h"
+
+namespace quimbara {
+
+// What the movement windows ask of a line-up window. They outlive it, so they look for it each
+// time, and never open it: that would book the day's instalments.
+class LineupAbierto {
+ public:
+  static QString nombre(Generacion generacion) {
+    return generacion == Generacion::Actual ? "Form51" : "Form26";
+  }
+  // Null when that window is closed.
+  static LineupAbierto* de(Generacion generacion) {
+    return dynamic_cast<LineupAbierto*>(ui::Window::find(nombre(generacion)));
+  }
+
+  virtual QDate fechaMostrada() const = 0;
+  // Nothing when the seller has no row.
+  virtual std::optional<Decimal> saldoJugada(const QString& vendedor) const = 0;
+  // Brings a saved movement into what is shown; `anterior` is the one it replaced.
+  virtual void actmem(const Movimiento& grabado, const std::optional<Movimiento>& anterior) = 0;
+
+ protected:
+  ~LineupAbierto() = default;
+};
+
+}  // namespace quimbara
