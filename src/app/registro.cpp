@@ -10,6 +10,8 @@
 #include "lineup/lineup.h"
 #include "movements/movimientos.h"
 #include "reports/operational/reporte_conexiones.h"
+#include "sellers/estacion.h"
+#include "sellers/maestro_vendedores.h"
 
 namespace quimbara {
 
@@ -24,6 +26,8 @@ void registrarVentanas(Ventanas& ventanas) {
   // Lotteries and special plays.
 
   // Sellers and sales points.
+  ventanas.registrar<MaestroVendedores>("Form3");
+  ventanas.registrar<EstacionVendedor>("Form19");
 
   // Taxes.
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/formas/editor.h"
+#include "sellers/ficha_vendedor.h"
+
+namespace quimbara {
+
+class EditorVendedor : public Editor {
+ public:
+  EditorVendedor(Sesion& sesion, const Edicion& edicion);
+
+ private:
+  void loaded() override;
+  bool grabar(const db::Record& /*valores*/) override;
+  void mostrarValoresIniciales();
+  bool comprobarCodigo();
+  void rellenarVacios();
+  bool comprobarCifras();
+  db::Record vendedorEscrito() const;
+
+  FichaVendedor ficha_{*this, FichaVendedor::Captura};
+};
+
+}  // namespace quimbara

@@ -1,0 +1,75 @@
+#include "sellers/maestro_vendedores.h"
+
+#include "core/datos.h"
+#include "sellers/confirmacion.h"
+#include "sellers/datos.h"
+#include "sellers/editor_vendedor.h"
+
+namespace quimbara {
+
+MaestroVendedores::MaestroVendedores(Sesion& sesion)
+    : Maestro(sesion, "Form3", "Actualizar Vendedores") {
+  lista_.columns({{0, "Còdigo", 765}, {1, "Nombre ", 3000}});
+  setContent(
+      ui::row({ui::grow(lista_), ui::grow(ficha_.componer({permisos_.role("compact")}))}),
+      {nuevo_, eliminar_, modificar_,
+       button("ParamLotes", "F4 - Param. Vendedor", abridorDe("Form44")), ui::stretch(), salir_});
+  permisos_.hide();
+  declararBotonesOcultos();
+  onKey(Qt::Key_F4, abridorDe("Form44"));
+  onKey(Qt::Key_F5, abridorDe("paramvendespe"));
+  onKey(Qt::Key_Return, {});
+  onKey(lista_, Qt::Key_Return, [this] { modificar_.click(); });
+}
+
+void MaestroVendedores::declararBotonesOcultos() {
+  button("Command1", "F5 - Param. Especiales", abridorDe("paramvendespe"));
+  button("Command2", "Estación de Trabajo", lista_.withCurrent([this](const auto& vendedor) {
+    // One that is open keeps its seller, and what was typed for him.
+    ui::Window* abierta = ui::Window::find("Form19");
+    abierta ? abierta->present() : abrir("Form19", vendedor);
+  }));
+  button("Command3", "Impuestos",
+         lista_.withCurrent([this](const auto& vendedor) { abrir("masterven_imp", vendedor); }));
+}
+
+ui::Handler MaestroVendedores::abridorDe(const QString& ventana) {
+  return lista_.withCurrent([this, ventana](const db::Record& vendedor) {
+    recordarFila();
+    abrir(ventana, vendedor);
+  });
+}
+
+void MaestroVendedores::activated() {
+  Maestro::activated();
+  lista_.setFocus();
+}
+
+db::Recordset MaestroVendedores::leer() { return datos::fichasDeVendedores(sesion()); }
+
+void MaestroVendedores::mostrarDetalle(const db::Record& vendedor) {
+  display(FichaVendedor::conItems(vendedor));
+  permisos_.setVisible(!isBlank(ficha_.clave.text()));
+}
+
+void MaestroVendedores::nuevo() {
+  marcador_ = 0;
+  crear<EditorVendedor>(Edicion{Modo::Agregar}).present();
+}
+
+void MaestroVendedores::modificar(const db::Record& vendedor) {
+  recordarFila();
+  crear<EditorVendedor>(Edicion{Modo::Modificar, vendedor}).present();
+}
+
+void MaestroVendedores::eliminar(const db::Record& vendedor) {
+  const QString codigo = vendedor["codvendedor"].text();
+  if (confirmarBaja()) {
+    datos::eliminarVendedor(sesion(), codigo);
+    ui::tell("Se Borro esto perfectamente " + codigo);
+  }
+  sesion().rs_vendedores = datos::vendedores(sesion());
+  activated();
+}
+
+}  // namespace quimbara

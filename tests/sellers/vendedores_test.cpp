@@ -1,0 +1,196 @@
+#include <QLineEdit>
+
+#include "core/ventana.h"
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+const QString kDeleteQuestion = "¿Deseas Eliminar la información Seleccionada?";
+const QString kSaveRefused = "Hubo problemas realizando la transaccion!";
+const QString kBadCode = "El código del vendedor debe tener 5 caracteres";
+
+// Stands in for a window that the master opens, and is titled with the seller it was handed.
+class SellerProbe : public Ventana {
+ public:
+  SellerProbe(Sesion& session, const QString& name, const db::Record& seller)
+      : Ventana(session, name, itemDe(seller, "codvendedor", "comision_jefe")) {}
+};
+
+class SellersTest : public EmptyHouseTest {
+ protected:
+  void SetUp() override {
+    EmptyHouseTest::SetUp();
+    sql(R"(INSERT INTO vendedor (codvendedor, nombre_vend, clave_vend, perteneceal, comision_jefe)
+           VALUES ('JEFE1', 'El Jefe', 'secreta', NULL, 0), ('SOCIO', 'Socio', ' ', 'JEFE1', 2.5))");
+    logIn();
+    option("Command13");
+  }
+
+  QStringList stored() { return sql("SELECT codvendedor FROM vendedor ORDER BY 1"); }
+
+  const Screen master_{"Form3"};
+  const Screen editor_{"Form11"};
+};
+
+TEST_F(SellersTest, AddedSellerIsStoredWithHisGroupAndTheDefaults) {
+  master_.select(1).click("Nuevo");
+  EXPECT_EQ(editor_.focused(), "Text1");
+  EXPECT_THAT(editor_.items("Combo1"), ElementsAre("JEFE1 .- El Jefe", "SOCIO .- Socio"));
+  editor_.type("Text1", "NUEVO7").type("Text2", "D'Luis").pick("Combo1", "JEFE1");
+  editor_.pick("Combo2", "3").pick("Combo3", "2").type("Text7", "1-2.5.").type("Text18", "12.5");
+  editor_.type("Text26", "").press(Qt::Key_Return);
+  EXPECT_THAT(messages(), ElementsAre("Se Agrego perfectamente NUEVO"));
+  EXPECT_EQ(value(R"(SELECT nombre_vend, direccion_vend, clave_vend, perteneceal, estado_vend,
+                            tipode_pago, comision_jefe, comi_ter, lim_ter, minimo_ter, minimo_tri,
+                            montom_digito, diascaduca, rif, codigo_alcaldia, pagacomodin
+                     FROM vendedor WHERE codvendedor = 'NUEVO')"),
+            "D'Luis|0||JEFE1|3|2|12,5|12,5|0|10|10|10|5|0|0|N");
+  EXPECT_EQ(value("SELECT operador, accion, descripcion FROM bitacora"),
+            "ADMIN|AGREGAR|Vendedor NUEVO");
+  EXPECT_EQ(sesion().rs_vendedores.size(), 3);
+  EXPECT_FALSE(sesion().rs_vendedores[0].has("clave_vend"));
+
+  EXPECT_EQ(master_.currentRow(), 0);
+  EXPECT_TRUE(master_.shows("Command44"));
+  master_.select(1);
+  EXPECT_EQ(master_.text("Combo1"), "JEFE1 El Jefe");
+  EXPECT_EQ(master_.text("Combo2"), "3.- Suspendido");
+  EXPECT_EQ(master_.text("Combo3"), "2.- Seco");
+  EXPECT_EQ(master_.text("Text7"), "12,5");
+  EXPECT_FALSE(master_.shows("Command44"));
+}
+
+TEST_F(SellersTest, ModifyingChangesWhatWasTypedAndNoOtherColumn) {
+  // A different value in every amount, so that two crossed columns show.
+  for (const QString& change : sql(R"(
+         SELECT column_name || ' = ' || ordinal_position || '.5' FROM information_schema.columns
+         WHERE table_name = 'vendedor' AND domain_name = 'monto')")) {
+    sql("UPDATE vendedor SET " + change);
+  }
+  sql(R"(UPDATE vendedor SET direccion_vend = 'd', telefono_vend = 't', email_vend = 'e',
+           clave_vend = 'k', estado_vend = '2', tipode_pago = '4', diascaduca = 120, rif = 'r',
+           nit = '', codigobanco = 'b', cuentabanco = 'c', correticks = 7, codigo_alcaldia = 'a',
+           pagacomodin = 'S', claveoffline = 'o', permisovendedor = '01-', comi_ter = 12.5)");
+  const QString others = "SELECT to_jsonb(v) - 'nombre_vend' FROM vendedor v ORDER BY codvendedor";
+  const QString before = value(others);
+  master_.close();
+  open("Form3").select(1).press(Qt::Key_Return);
+  EXPECT_FALSE(editor_.enabled("Text1"));
+  EXPECT_EQ(editor_.focused(), "Text2");
+  EXPECT_EQ(editor_.text("Text18"), "12.5");
+  for (const Screen& screen : {master_, editor_}) {
+    EXPECT_EQ(screen.get<QLineEdit>("Text6").echoMode(), QLineEdit::Password);
+  }
+  editor_.type("Text2", "Otro").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("Se Actualizo perfectamente SOCIO"));
+  EXPECT_EQ(value(others), before);
+  EXPECT_EQ(master_.text("Text2"), "Otro");
+  EXPECT_EQ(sesion().rs_vendedores[1]["nombre_vend"].text(), "Otro");
+}
+
+TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
+  const struct {
+    QString control, text, message;
+  } cases[] = {
+      {"Text1", "1234", kBadCode},
+      {"Text1", "AB CD", kBadCode},
+      {"Text1", "socio", kSaveRefused},
+      {"Combo1", "NADIE", kSaveRefused},
+      {"Combo2", "4", kSaveRefused},
+      {"Combo3", "", kSaveRefused},
+      {"Text7", ".", "El campo \"% Comision al Jefe Grupo\" debe ser un número válido"},
+      {"Text26", "1000000000000000", "El campo \"Limites\" debe ser un número válido"},
+      {"Text34", "2.5", "El campo \"Caduca Tickets\" debe ser un número entero"},
+  };
+  const QString before = value("SELECT * FROM vendedor");
+  for (const auto& [control, text, message] : cases) {
+    master_.click("Nuevo");
+    editor_.type("Text1", "NUEVO").type(control, text).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(message));
+    EXPECT_EQ(editor_.text(control), text);
+  }
+  EXPECT_EQ(value("SELECT * FROM vendedor"), before);
+
+  master_.select(1).click("Modificar");
+  sql("DELETE FROM vendedor WHERE codvendedor = 'SOCIO'");
+  editor_.click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kSaveRefused));
+}
+
+TEST_F(SellersTest, FailedListsNeitherBlankTheEditorNorRepeatTheSave) {
+  sql("DROP FUNCTION dspgbr, dspven2");
+  master_.select(1).click("Modificar");
+  editor_.click("Grabar");
+  EXPECT_THAT(messages(),
+              ElementsAre(errorMessage(Fault::Server), "Se Actualizo perfectamente SOCIO",
+                          errorMessage(Fault::Server)));
+  EXPECT_FALSE(editor_.isOpen());
+  EXPECT_EQ(master_.text("Text7"), "2,5");
+}
+
+TEST_F(SellersTest, SellerWithTicketsOrWithAGroupCannotBeDeleted) {
+  sql("INSERT INTO loterias (cod_lot) VALUES ('ZUL')");
+  sell("SOCIO", {"ZUL 123 10"});
+  for (const int row : {0, 1}) {
+    master_.select(row).click("Eliminar");
+    EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion, errorMessage(Fault::Server)));
+  }
+  EXPECT_THAT(stored(), ElementsAre("JEFE1", "SOCIO"));
+  EXPECT_THROW(sql("SELECT borreven('NADIE')"), Error);
+}
+
+TEST_F(SellersTest, DeleteTakesTheSelectedSellerWithHisUsersAndFreesHisTerminals) {
+  sql(R"(INSERT INTO usuarios VALUES ('SOCIO', 'CAJA1');
+         INSERT INTO seriales VALUES ('T1', 'SOCIO', 'CAJA1');
+         UPDATE vendedor SET perteneceal = 'JEFE1')");
+  answer(ui::Answer::No);
+  master_.select(1).click("Eliminar");
+  EXPECT_EQ(stored().size(), 2);
+  master_.select(1).click("Eliminar");
+  EXPECT_THAT(messages(),
+              ElementsAre(kDeleteQuestion, kDeleteQuestion, "Se Borro esto perfectamente SOCIO"));
+  EXPECT_EQ(value("SELECT (SELECT count(*) FROM usuarios), * FROM seriales"), "0|T1|NULL|CAJA1");
+  EXPECT_EQ(sesion().rs_vendedores.size(), 1);
+
+  master_.click("Eliminar");  // the head of nobody but himself
+  messages();
+  EXPECT_THAT(master_.rows(), IsEmpty());
+  EXPECT_EQ(master_.text("Text1"), "");
+  EXPECT_FALSE(master_.shows("Command44"));
+  master_.click("Eliminar").click("Modificar").press(Qt::Key_F4);
+  EXPECT_FALSE(editor_.isOpen() || Screen("Form44").isOpen());
+}
+
+TEST_F(SellersTest, KeysHandOverTheSelectedSellerAndComeBackToHim) {
+  for (const auto& [key, name] : {std::pair{Qt::Key_F4, "Form44"}, {Qt::Key_F5, "paramvendespe"}}) {
+    sesion().ventanas.registrar<SellerProbe>(name, QString(name));
+    master_.select(1).focus("Nuevo").press(key);
+    EXPECT_EQ(Screen(name).title(), "SOCIO - 2,5");
+    Screen(name).close();
+    EXPECT_EQ(master_.currentRow(), 1);
+  }
+  master_.focus("Text2").press(Qt::Key_Return);
+  EXPECT_FALSE(editor_.isOpen());
+  for (const char* hidden : {"Command1", "Command2", "Command3", "Text29", "Check12"}) {
+    EXPECT_FALSE(master_.shows(hidden)) << hidden;
+  }
+}
+
+TEST_F(SellersTest, RegionsAreListedWholeAndMunicipalitiesByRegion) {
+  sql(R"(INSERT INTO gobernacion VALUES ('ZU', 'Zulia'), ('LA', 'Lara');
+         INSERT INTO alcaldia VALUES ('00001', 'Mara', 'ZU'), ('00002', 'Torres', 'LA'))");
+  master_.click("Nuevo");
+  EXPECT_THAT(editor_.items("Combo5"), ElementsAre("LA - Lara", "ZU - Zulia"));
+  EXPECT_THAT(editor_.items("Combo4"), IsEmpty());
+  EXPECT_EQ(value("SELECT descripcion_alcaldia FROM dspalcdgob('zu ')"), "Mara");
+}
+
+TEST_F(Gallery, Sellers) {
+  open("Form3").select(1).photograph().click("Modificar");
+  Screen("Form11").photograph();
+  open("Form19", sesion().rs_vendedores[0]).photograph();
+}
+
+}  // namespace
+}  // namespace quimbara::test
