@@ -96,14 +96,22 @@ $$;
 CREATE FUNCTION listar_animales() RETURNS SETOF animales
 LANGUAGE sql STABLE AS $$ SELECT * FROM animales ORDER BY animal $$;
 
--- Mode '4' lists the sellers that the operator `xtexto` may address, which is all of them.
-CREATE FUNCTION dspven(xmodo text, xcodvendedor text, xtexto text DEFAULT '',
+-- Mode '4' lists the sellers that the operator in the third argument may address: all of them.
+-- '6' gives a seller's consultation permissions and '7' replaces them.
+CREATE FUNCTION dspven(xmodo text, xcodigo_vend text, xpermisovendedor text DEFAULT '',
                        OUT return_value integer, OUT filas refcursor)
 LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := vendedor_de(xcodigo_vend);
 BEGIN
   return_value := 0;
   IF xmodo = '4' THEN
     OPEN filas FOR SELECT codvendedor, nombre_vend FROM vendedor ORDER BY codvendedor;
+  ELSIF xmodo = '6' THEN
+    OPEN filas FOR SELECT permisovendedor FROM vendedor WHERE codvendedor = codigo;
+  ELSIF xmodo = '7' THEN
+    UPDATE vendedor SET permisovendedor = xpermisovendedor WHERE codvendedor = codigo;
+    return_value := CASE WHEN FOUND THEN 0 ELSE 1 END;
   ELSE
     return_value := 1;
   END IF;

@@ -10,6 +10,9 @@
 #include "lineup/lineup.h"
 #include "movements/movimientos.h"
 #include "reports/operational/reporte_conexiones.h"
+#include "salespoints/permisos.h"
+#include "salespoints/seriales.h"
+#include "salespoints/usuarios.h"
 #include "sellers/estacion.h"
 #include "sellers/maestro_vendedores.h"
 
@@ -28,6 +31,10 @@ void registrarVentanas(Ventanas& ventanas) {
   // Sellers and sales points.
   ventanas.registrar<MaestroVendedores>("Form3");
   ventanas.registrar<EstacionVendedor>("Form19");
+  ventanas.registrar<PermisosVendedor>("permisoespejo");
+  ventanas.registrar<MaestroUsuarios>("Form4");
+  ventanas.registrar<EstacionUsuario>("Form20");
+  ventanas.registrar<RegistroSeriales>("registroserial");
 
   // Taxes.
 

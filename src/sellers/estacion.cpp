@@ -34,6 +34,12 @@ Estacion::Estacion(Sesion& sesion, TipoDeEstacion tipo)
   ordenarTabulacion();
 }
 
+bool Estacion::retomar(const QString& nombre) {
+  ui::Window* abierta = ui::Window::find(nombre);
+  if (abierta) abierta->present();
+  return abierta != nullptr;
+}
+
 ui::Item Estacion::parametrosDelTicket() {
   const auto cifra = [this](const char* nombre, const char* columna, const char* etiqueta,
                             int digitos) -> ui::TextBox& {

@@ -22,6 +22,10 @@ struct TipoDeEstacion {
 // The printing, communication and off-line settings of a sales point. They are only stored
 // here; it is the sales-point program that gives them a meaning.
 class Estacion : public Ventana {
+ public:
+  // Brings forward the open window of that name, if any. It keeps its owner and what was typed.
+  static bool retomar(const QString& nombre);
+
  protected:
   Estacion(Sesion& sesion, TipoDeEstacion tipo);
 

@@ -4,6 +4,7 @@
 #include "sellers/confirmacion.h"
 #include "sellers/datos.h"
 #include "sellers/editor_vendedor.h"
+#include "sellers/estacion.h"
 
 namespace quimbara {
 
@@ -25,9 +26,7 @@ MaestroVendedores::MaestroVendedores(Sesion& sesion)
 void MaestroVendedores::declararBotonesOcultos() {
   button("Command1", "F5 - Param. Especiales", abridorDe("paramvendespe"));
   button("Command2", "Estación de Trabajo", lista_.withCurrent([this](const auto& vendedor) {
-    // One that is open keeps its seller, and what was typed for him.
-    ui::Window* abierta = ui::Window::find("Form19");
-    abierta ? abierta->present() : abrir("Form19", vendedor);
+    if (!Estacion::retomar("Form19")) abrir("Form19", vendedor);
   }));
   button("Command3", "Impuestos",
          lista_.withCurrent([this](const auto& vendedor) { abrir("masterven_imp", vendedor); }));
