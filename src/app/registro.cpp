@@ -8,7 +8,10 @@
 #include "core/operadores/operadores.h"
 #include "lineup/historico.h"
 #include "lineup/lineup.h"
+#include "lotteries/loterias.h"
 #include "movements/movimientos.h"
+#include "plays/dupletas.h"
+#include "plays/jugadas.h"
 #include "reports/operational/reporte_conexiones.h"
 #include "salespoints/permisos.h"
 #include "salespoints/seriales.h"
@@ -27,6 +30,10 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<Calendario>("calendario");
 
   // Lotteries and special plays.
+  ventanas.registrar<MaestroLoterias>("Form5");
+  ventanas.registrar<CatalogoJugadas>("form2");
+  ventanas.registrar<MaestroDetallesDeJugada>("Form6");
+  ventanas.registrar<MaestroDupletas>("DUP00001");
 
   // Sellers and sales points.
   ventanas.registrar<MaestroVendedores>("Form3");

@@ -1,0 +1,64 @@
+// What the windows of lotteries, dupletas and special plays have in common.
+#pragma once
+
+#include "core/formas/editor.h"
+#include "core/formas/maestro.h"
+#include "lotteries/horario.h"
+
+namespace quimbara {
+
+// How the save of a special play or of a detail is acknowledged; the code follows.
+inline QString textoDeGrabado(Modo modo) {
+  return modo == Modo::Agregar ? "Se Agrego perfectamente " : "Se Actualizo perfectamente ";
+}
+
+// Codes and names at the left, with a pop-up menu; the read-only detail at the right.
+class MaestroDeSorteos : public Maestro {
+ protected:
+  MaestroDeSorteos(Sesion& sesion, const QString& nombre, const QString& titulo,
+                   const QString& columnaCodigo, const QString& columnaNombre);
+
+  virtual void editar(const Edicion& edicion) = 0;
+  virtual bool borrar(const db::Record& fila) = 0;
+
+  // `detalle` stands under the code and the name, and `pie` under the list and the detail.
+  void disponer(const ui::Items& detalle, const ui::Items& pie = {});
+  ui::TextBox& monto(const QString& nombre, const QString& etiqueta, const QString& columna);
+
+  ui::TextBox& codigo_ = textBox("Text1", "Còdigo").readOnly().chars(8);
+  ui::TextBox& nombre_ = textBox("Text2", "Nombre").readOnly();
+  const Horario horario_{*this, Horario::Consulta};
+
+ private:
+  void activated() override;
+  void nuevo() override;
+  void modificar(const db::Record& fila) override;
+  void eliminar(const db::Record& fila) override;
+  void titularColumnas(int anchoDelNombre);
+  void crearMenu();
+};
+
+// A code, a name, amounts that take any key and are checked on saving, and the weekdays.
+class EditorDeSorteos : public Editor {
+ protected:
+  using Editor::Editor;
+
+  // An addition starts from the record shown, less its code and name.
+  void loaded() override;
+
+  ui::TextBox& monto(const QString& nombre, const QString& etiqueta, const QString& columna,
+                     const QString& siVacio = "0");
+  // Fills in the empty amounts. False, after saying so, when one of them is no amount.
+  bool revisarMontos();
+  // Says that the code is too short; always false.
+  bool rechazarCodigo();
+
+  ui::TextBox& codigo_ = textBox("Text1", "Còdigo").key().chars(8);
+  ui::TextBox& nombre_ = textBox("Text2", "Nombre").limit(25).minChars(26);
+  const Horario horario_{*this, Horario::Captura};
+
+ private:
+  QList<std::pair<ui::TextBox*, QString>> montos_;
+};
+
+}  // namespace quimbara

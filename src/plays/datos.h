@@ -1,0 +1,22 @@
+#pragma once
+
+#include "lotteries/datos.h"
+
+namespace quimbara::datos {
+
+db::Recordset catalogoDeJugadas(Sesion& sesion);
+// The same rows, by the procedure that the catalogue uses after a delete.
+db::Recordset jugadasRestantes(Sesion& sesion);
+bool eliminarJugada(Sesion& sesion, const db::Record& jugada);
+
+db::Recordset catalogoDeDetalles(Sesion& sesion);
+// A refusal is an error.
+void grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
+                           const db::Record& detalle);
+bool eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle);
+
+db::Recordset dupletas(Sesion& sesion);
+bool grabarDupleta(Sesion& sesion, Modo modo, const db::Record& dupleta);
+bool eliminarDupleta(Sesion& sesion, const db::Record& dupleta);
+
+}  // namespace quimbara::datos

@@ -1,0 +1,215 @@
+#include "lotteries/loterias.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+const QString kQuestion = "¿Deseas Eliminar la información Seleccionada?";
+
+class LotteriesTest : public EmptyHouseTest {
+ protected:
+  // A number lottery in which no two amounts or times are alike, so that a swap shows.
+  void insertNumberLottery() {
+    sql(R"(INSERT INTO loterias VALUES ('NUM', 'Numeros', 1, 2, 3.5, 4, 5, 6, 7.25, 8, 9, 10, 11,
+             12.5, 13, 14, 15, 16, 17, 18.125, 19, 20, 21, 123456789012,
+             'S', '01:00:01', 'N', '02:00:02', 'S', '03:00:03', 'S', '04:00:04', 'N', '15:00:05',
+             'N', '16:00:06', 'S', '17:00:07', 'A', 'N', 'S', 'N', 'N', 'S', 'S', 23, 24,
+             '001', '001', '3'))");
+  }
+  QString columnsOf(const QString& code, const QString& except) {
+    return value(QString("SELECT to_jsonb(l) - '{%1}'::text[] FROM loterias l WHERE cod_lot = '%2'")
+                     .arg(except, code));
+  }
+  QString terminals() {
+    return value("SELECT lim_ter, minimo_ter, p_ter_1 FROM loterias WHERE cod_lot = 'NUM'");
+  }
+
+  const Screen master_{"Form5"};
+  const Screen editor_{"Form9"};
+};
+
+TEST_F(LotteriesTest, IsAddedChangedAndDeletedWithItsAccumulationTable) {
+  const QString accumulation =
+      "SELECT relname FROM pg_class WHERE relname ~ '^(indi)?acumu' ORDER BY 1";
+  option("Command12");
+  master_.click("Modificar").click("Eliminar").click("Command1").click("Nuevo");
+  EXPECT_EQ(editor_.title(), "Agregando Loterias");
+  EXPECT_FALSE(editor_.shows("Frame7"));
+  editor_.type("Text1", "Z'1X").type("Text2", "Zoológico ").click("Check2").click("Check9");
+  editor_.type("Min_pares", "2.5").type("comision_pares", "12,5").type("sencillo_pares", "30");
+  editor_.focus("DTPicker2").keys("5").press(Qt::Key_Return);  // the hour is still half typed
+  EXPECT_THAT(master_.rows(), ElementsAre("Z'1|Zoológico"));
+  EXPECT_EQ(master_.text("comision_pares"), "12,5");
+  EXPECT_EQ(master_.text("Text26"), "05:59:59");
+  EXPECT_EQ(value("SELECT lim_numa, lim_ter, montom_par, minimo_ter, sencillo_par, p_ter_1, "
+                  "juegapar, dia_1, dia_2, codigo_junta IS NULL FROM loterias"),
+            "0|0|2,5|2,5|30|30|S|N|S|t");
+  EXPECT_THAT(sql(accumulation), ElementsAre("acumuz'1z'1z'1", "indiacumuz'1z'1z'1"));
+
+  master_.press(Qt::Key_Return);
+  EXPECT_FALSE(editor_.enabled("Text1"));
+  editor_.type("lim_num_a", "1.000").click("Grabar");
+  EXPECT_EQ(master_.text("lim_num_a"), "1");
+
+  answer(ui::Answer::No);
+  master_.click("Eliminar").click("Eliminar");
+  EXPECT_THAT(messages(), ElementsAre(kExito, kExito, kQuestion, kQuestion, kExito));
+  EXPECT_THAT(master_.rows(), IsEmpty());
+  EXPECT_EQ(master_.text("Text1") + master_.text("lim_num_a"), "");
+  EXPECT_THAT(sql(accumulation), IsEmpty());
+  EXPECT_THAT(sql("SELECT accion, descripcion FROM bitacora ORDER BY id"),
+              ElementsAre("AGREGAR|Loteria Z'1", "MODIFICAR|Loteria Z'1"));
+}
+
+TEST_F(LotteriesTest, RenamingANumberLotteryChangesNothingElse) {
+  insertNumberLottery();
+  const QString before = columnsOf("NUM", "desc_lot");
+  option("Command12");
+  master_.click("Modificar");
+  editor_.type("Text2", "Otro nombre").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_EQ(master_.text("Text2"), "Otro nombre");
+  EXPECT_EQ(columnsOf("NUM", "desc_lot"), before);
+}
+
+TEST_F(LotteriesTest, AnimalValuesReachTheTerminalsWhenChangedOrInUse) {
+  insertNumberLottery();
+  option("Command12");
+  master_.click("Modificar");
+  editor_.click("Check9").type("sencillo_pares", "70").type("Min_pares", "9,0").click("Check9");
+  editor_.click("Grabar");
+  EXPECT_EQ(terminals(), "17|19|70");
+  master_.click("Modificar");
+  editor_.click("Check9").click("Grabar");
+  EXPECT_EQ(terminals(), "5|9|70");
+  EXPECT_THAT(messages(), ElementsAre(kExito, kExito));
+}
+
+TEST_F(LotteriesTest, AdditionStartsFromTheLotteryShown) {
+  sql("INSERT INTO loterias (cod_lot) VALUES ('AAA')");
+  insertNumberLottery();
+  option("Command12");
+  EXPECT_EQ(master_.text("lim_num_a"), "0");  // null
+  master_.select(1).click("Nuevo");
+  EXPECT_EQ(editor_.text("Text1") + editor_.text("Text2"), "");
+  editor_.type("Text1", "NEW").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_EQ(master_.currentRow(), 0);
+
+  const QString own = "lim_ter,minimo_ter,p_ter_1,juegaespecial,codigo_operadora,tipode_pago";
+  EXPECT_EQ(columnsOf("NEW", "cod_lot,desc_lot," + own),
+            columnsOf("NUM", "cod_lot,desc_lot," + own));
+  EXPECT_EQ(value("SELECT " + own + " FROM loterias WHERE cod_lot = 'NEW'"), "5|9|10|N|NULL|0");
+}
+
+TEST_F(LotteriesTest, RefusedSaveChangesNothingAndStaysOpen) {
+  const QString shortCode = "El código de la loteria debe tener 3 caracteres";
+  const QString badAmount = "El valor de \"Premio\" no es un monto válido";
+  insertNumberLottery();
+  option("Command12");
+  master_.click("Nuevo");
+  editor_.click("Check9");
+  const QList<std::array<QString, 3>> cases{
+      {"AB", "", shortCode},   {"AB ", "1", shortCode},  {"A B", "1", shortCode},
+      {"num", "1", kProblema}, {"ABC", "3x", badAmount}, {"ABC", "1000000000000000", badAmount}};
+  for (const auto& [code, prize, message] : cases) {
+    editor_.type("Text1", code).type("sencillo_pares", prize).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(message));
+    EXPECT_EQ(editor_.text("sencillo_pares"), prize);
+  }
+  editor_.press(Qt::Key_Escape);
+  EXPECT_THAT(master_.rows(), ElementsAre("NUM|Numeros"));
+
+  master_.click("Modificar");
+  sql("DELETE FROM loterias");  // by another desk
+  editor_.click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kProblema));
+}
+
+TEST_F(LotteriesTest, DeleteTakesParametersAlongButNeverHistory) {
+  sql(R"(INSERT INTO loterias (cod_lot) VALUES ('AAA'), ('BBB'), ('CCC');
+         INSERT INTO vendedor (codvendedor) VALUES ('V');
+         INSERT INTO ven_lot (codvendedor, cod_lot) SELECT 'V', cod_lot FROM loterias;
+         INSERT INTO bloqueos (cod_lot, numero_bloq) SELECT cod_lot, '12' FROM loterias;
+         INSERT INTO premiar (cod_lot, fechapremio) VALUES ('BBB', current_date))");
+  sell("V", {"AAA 12 10"});
+  option("Command12");
+  master_.click("Eliminar").select(1).click("Eliminar").select(2);
+
+  QWidget* rows = master_.get<ui::Grid>("DataGrid1").viewport();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {}, {});
+  QCoreApplication::sendEvent(rows, &rightClick);
+  ASSERT_TRUE(master_.shows("mnuespacio"));
+  master_.get<QMenu>("mnuespacio").close();
+  master_.window().findChild<QAction*>("mnuelimina")->trigger();
+
+  EXPECT_THAT(messages(),
+              ElementsAre(kQuestion, kProblema, kQuestion, kProblema, kQuestion, kExito));
+  EXPECT_EQ(master_.text("Text1"), "AAA");
+  EXPECT_THAT(sql("SELECT cod_lot FROM ven_lot UNION ALL SELECT cod_lot FROM bloqueos ORDER BY 1"),
+              ElementsAre("AAA", "AAA", "BBB", "BBB"));
+  EXPECT_EQ(value("SELECT monto_normal FROM acumuAAAAAAAAA"), "10");
+}
+
+TEST_F(LotteriesTest, F5HandsOverTheCurrentLotteryAndTheListComesBackToIt) {
+  struct Parameters : Ventana {
+    Parameters(Sesion& sesion, const db::Record& lottery)
+        : Ventana(sesion, "Form46", lottery["cod_lot"].text()) {
+      setContent(grid());
+    }
+  };
+  sesion().ventanas.registrar<Parameters>("Form46");
+  sql("INSERT INTO loterias (cod_lot) VALUES ('AAA'), ('BBB'), ('CCC')");
+  option("Command12");
+  const Screen parameters("Form46");
+  master_.select(2).press(Qt::Key_F5);
+  EXPECT_EQ(parameters.title(), "CCC");
+  master_.select(1).click("Command1");
+  EXPECT_EQ(parameters.title(), "BBB");
+  master_.select(0);
+  parameters.activate();
+  EXPECT_EQ(master_.activate().text("Text1"), "BBB");
+}
+
+TEST_F(LotteriesTest, AnimalFieldsAreTabbedUpwardsAfterTheButtons) {
+  insertNumberLottery();
+  option("Command12");
+  master_.click("Modificar");
+  editor_.click("Check9").focus("Grabar");
+  QStringList visited;
+  for (int step = 0; step < 7; ++step) {
+    const QString name = editor_.press(Qt::Key_Tab).focused();
+    const auto* box = qobject_cast<QLineEdit*>(&editor_.get(name));
+    visited << name + (box && box->hasSelectedText() ? "*" : "");
+  }
+  EXPECT_THAT(visited, ElementsAre("Cancelarcam", "Check9", "sencillo_pares*", "comision_pares*",
+                                   "Min_pares*", "lim_num_a", "Text2*"));
+}
+
+TEST_F(LotteriesTest, UnlockedBoxesSaveASpecialPlay) {
+  option("Command12");
+  auto& window = dynamic_cast<MaestroLoterias&>(master_.window());
+  window.mostrarBotones(false);
+  window.abrirJugadas();
+  EXPECT_TRUE(Screen("form2").isOpen());
+  master_.type("Text1", "ZO").type("Text2", "Zodiacal");
+  window.guardarJugada(Modo::Modificar);
+  window.guardarJugada(Modo::Agregar);
+  EXPECT_THAT(messages(), ElementsAre(kProblema, "Se Agrego perfectamente ZO"));
+  EXPECT_EQ(value("SELECT * FROM jugadas"), "ZO|Zodiacal");
+  EXPECT_TRUE(master_.shows("Nuevo"));
+}
+
+TEST_F(Gallery, Lotteries) {
+  const Screen master = open("Form5").photograph().click("Modificar");
+  Screen("Form9").photograph().close();
+  master.select(3).click("Nuevo");
+  Screen("Form9").photograph("numeros");
+}
+
+}  // namespace
+}  // namespace quimbara::test
