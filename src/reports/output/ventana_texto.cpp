@@ -1,18 +1,136 @@
 #include "reports/output/ventana_texto.h"
 
+#include <QMenuBar>
+#include <QStyledItemDelegate>
+
+#include "platform/system/printing.h"
+#include "reports/output/datos_ticket.h"
+#include "reports/output/impresion.h"
+#include "reports/output/tabulacion.h"
+#include "reports/output/texto_ticket.h"
+#include "reports/output/ventana_ticket.h"
+
 namespace quimbara {
+namespace {
+
+const char* const kNombre = "Form24";
+constexpr int kTabulacionPropia = -40;
+constexpr int kLargoDeRaya = 79;
+
+// The right that an entry asks for is the number that its caption begins with.
+struct Entrada {
+  const char* nombre;
+  const char* rotulo;
+  const char* ventana;  // null when it opens none
+};
+
+struct Menu {
+  const char* nombre;
+  const char* rotulo;
+  QList<Entrada> entradas;
+};
+
+const QList<Menu> kMenus{
+    {"mnu_diario",
+     "Diario",
+     {{"mnubloqueos", "13.- Bloqueo de Números", "Form14"},
+      {"menupremiacion", "14-. Premiación", "Form38"},
+      {"menuline", "15.- Line Up", "Form26"},
+      {"msnuprocesa", "16.- Procesar Resultados", "Form37"},
+      {"mnumonitor", "17.- Monitoreo", "Form33"}}},
+    {"mnu_reportes",
+     "Reportes",
+     {{"mnuptovta", "19.- Punto de Venta", "Form23"},
+      {"menuseniat", "20.- Monitor Fiscal - SENIAT", "Form36"},
+      {"mnuresultav", "21.- Resultados Vendedores", "Form25"},
+      {"mnulistas", "22.- Reporte de Listas", nullptr},
+      {"menulup", "23.- Line Up", "Form42"},
+      {"mnumovadm", "24.- Movimientos Administrativos", "Form41"}}},
+};
+
+// Shows each line with its tabs expanded. The list measures one line for all, so each is given
+// the room of the longest.
+class Tabulador : public QStyledItemDelegate {
+ public:
+  Tabulador(QListWidget& lista, const QStringList& lineas, const QList<int>& tabulaciones)
+      : QStyledItemDelegate(&lista), tabulaciones_(tabulaciones) {
+    for (const QString& linea : lineas) {
+      largo_ = std::max(largo_, tabular(linea, tabulaciones).size());
+    }
+  }
+
+  QString displayText(const QVariant& linea, const QLocale& /*locale*/) const override {
+    return tabular(linea.toString(), tabulaciones_);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& estilo, const QModelIndex& /*fila*/) const override {
+    return estilo.fontMetrics.size(0, QString(largo_ + 1, u'0')) + QSize(0, 3);
+  }
+
+ private:
+  QList<int> tabulaciones_;
+  qsizetype largo_ = 0;
+};
+
+}  // namespace
 
 void VentanaTexto::mostrar(Sesion& sesion, const QStringList& lineas,
-                           const QList<int>& /*tabulaciones*/) {
-  auto* ventana = dynamic_cast<VentanaTexto*>(ui::Window::find("Form24"));
+                           const QList<int>& tabulaciones) {
+  auto* ventana = dynamic_cast<VentanaTexto*>(ui::Window::find(kNombre));
   if (!ventana) ventana = new VentanaTexto(sesion);
-  ventana->lineas_.options(lineas);
+  ventana->tabulaciones_ = tabulaciones.isEmpty() ? QList{kTabulacionPropia} : tabulaciones;
+  ui::ListBox& lista = ventana->lineas_;
+  lista.itemDelegate()->deleteLater();
+  lista.setItemDelegate(new Tabulador(lista, lineas, ventana->tabulaciones_));
+  lista.options(lineas);
   ventana->present();
 }
 
-VentanaTexto::VentanaTexto(Sesion& sesion) : Ventana(sesion, "Form24", "Visualizar Reporte") {
-  setContent(lineas_, {closeButton("Command2", "Regresar")});
+VentanaTexto::VentanaTexto(Sesion& sesion) : Ventana(sesion, kNombre, "Visualizar Reporte") {
+  setContent(lineas_, {verTicket_, button("Command1", "Imprimir", [this] { imprimir(); }).primary(),
+                       closeButton("Command2", "Regresar")});
+  layout()->setMenuBar(menus());
+  resize(1000, 640);
   closeOnEscape();
+}
+
+QMenuBar* VentanaTexto::menus() {
+  auto* barra = new QMenuBar(this);
+  for (const Menu& menu : kMenus) {
+    QMenu* desplegable = barra->addMenu(menu.rotulo);
+    desplegable->setObjectName(menu.nombre);
+    for (const Entrada& entrada : menu.entradas) {
+      const auto elegir = [this, entrada] {
+        if (exigirPermiso(entrada.rotulo) && entrada.ventana) abrir(entrada.ventana);
+      };
+      desplegable->addAction(entrada.rotulo, this, [this, elegir] { guard(elegir); })
+          ->setObjectName(entrada.nombre);
+    }
+  }
+  return barra;
+}
+
+void VentanaTexto::imprimir() {
+  QStringList impresas;
+  for (const QString& linea : lineas_.texts()) {
+    if (linea.startsWith(u"    ")) continue;
+    const bool raya = linea.startsWith(u"====") || linea.startsWith(u"----");
+    impresas << tabular(raya ? linea.left(kLargoDeRaya) : linea, tabulaciones_);
+  }
+  sys::print(sesion().archivo("reporte.pdf"),
+             [&](QPrinter& impresora) { imprimirLineas(impresora, impresas); });
+}
+
+void VentanaTexto::verTicket() {
+  const QString linea = lineas_.selectedItems().isEmpty() ? QString() : lineas_.currentText();
+  const QString numero = linea.trimmed().left(10);
+  const VentaConsultada venta = ventaEnConsulta(sesion());
+  const db::Recordset jugadas =
+      datos::muestraTICKET(sesion(), venta.fecha, primerapalabra(venta.vendedor), numero);
+  if (jugadas.isEmpty()) return;
+  const FormaDeTicket forma{.cabecera = {venta.vendedor, "Ticket: " + numero},
+                            .montosLlanos = true};
+  crear<VentanaTicket>(textoDeTicket(jugadas, forma)).presentModal();
 }
 
 }  // namespace quimbara

@@ -2,18 +2,34 @@
 
 #include "core/ventana.h"
 
+class QMenuBar;
+
 namespace quimbara {
 
 // The one window that shows and prints reports made of lines of text.
 class VentanaTexto : public Ventana {
  public:
-  // Replaces the lines and the tab stops, which are in dialog units, and shows the window.
+  // Replaces the lines and the tab stops (see tabular()), and shows the window. With no stops it
+  // uses its own, which right-aligns every ten characters.
   static void mostrar(Sesion& sesion, const QStringList& lineas, const QList<int>& tabulaciones);
+
+  // Offers "Ver Ticket", until the window closes, for a report whose lines begin with a ticket's
+  // number.
+  static inline bool ver_ticket = false;
 
   explicit VentanaTexto(Sesion& sesion);
 
  private:
-  ui::ListBox& lineas_ = listBox("List1");
+  void activated() override { verTicket_.setVisible(ver_ticket); }
+  void closing() override { ver_ticket = false; }
+
+  QMenuBar* menus();
+  void imprimir();
+  void verTicket();
+
+  QList<int> tabulaciones_;
+  ui::ListBox& lineas_ = listBox("List1").role("mono");
+  ui::Button& verTicket_ = button("Command3", "Ver Ticket", [this] { verTicket(); });
 };
 
 }  // namespace quimbara

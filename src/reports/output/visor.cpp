@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "platform/system/files.h"
 #include "platform/system/printing.h"
+#include "reports/output/datos_ticket.h"
+#include "reports/output/impresion.h"
+#include "reports/output/navegador.h"
+#include "reports/output/texto_ticket.h"
+#include "reports/output/ventana_ticket.h"
 
 namespace quimbara {
 namespace {
@@ -14,51 +18,68 @@ namespace {
 const char* const kNombre = "Form15";
 const char* const kArchivo = "0001.html";
 
-// The page as the text browser needs it: it reads no decimal comma in a width, takes <address>
-// for part of a line, and draws small type too small and table borders too heavy.
-QString paraMostrar(QString pagina) {
-  static const QRegularExpression decimales(R"((<td width="\d+),\d+%)");
-  pagina.replace(decimales, "\\1%");
-  pagina.replace("<address ", "<div ").replace("</address>", "</div>");
-  pagina.replace("face = 'Arial' size = '1'", "size = '2'")
-      .replace("face = 'Arial' size = '2'", "");
-  return pagina.replace("<table ", R"(<table cellpadding="3" cellspacing="0" )"
-                                   R"(style="border-collapse: collapse; border-color: #b8c4c9" )");
-}
-
 }  // namespace
 
 void Visor::publicar(Sesion& sesion, const std::function<html::Pagina()>& escritor,
-                     AreaTicket /*area*/) {
+                     AreaTicket area) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const auto puntero = qScopeGuard(QGuiApplication::restoreOverrideCursor);
-  sys::writeFile(sesion.archivo(kArchivo), escritor().bytes());
+  const QByteArray pagina = escritor().bytes();
+  sys::writeFile(sesion.archivo(kArchivo), pagina);
   auto* visor = dynamic_cast<Visor*>(ui::Window::find(kNombre));
   if (!visor) visor = new Visor(sesion);
-  visor->navegar();
-  visor->present();
+  if (area != AreaTicket::SinCambio) visor->areaTicket_.setVisible(area == AreaTicket::Mostrar);
+  visor->present();  // first, so that the page is laid out once, at the window's width
+  visor->navegar(sys::fromAnsi(pagina));
 }
 
-Visor::Visor(Sesion& sesion) : Ventana(sesion, kNombre, "Visualizar Reportes") {
+Visor::Visor(Sesion& sesion)
+    : Ventana(sesion, kNombre, "Visualizar Reportes"),
+      navegador_(*new Navegador),
+      numero_(textBox("Text1", "Ticket a Consultar").labelNamed("Label1").chars(14)),
+      areaTicket_(
+          ui::group("Ver Ticket",
+                    ui::row({numero_, button("Command3", "Ver Ticket", [this] { verTicket(); })}),
+                    "VERTICKET1")) {
   navegador_.setObjectName("WebBrowser1");
-  navegador_.document()->setDocumentMargin(18);
-  setContent(navegador_, {button("Command1", "Imprimir", [this] { imprimir(); }).primary(),
+  setContent(navegador_, {areaTicket_, ui::stretch(),
+                          button("Command1", "Imprimir", [this] { imprimir(); }).primary(),
                           closeButton("Command2", "Regresar")});
-  resize(1000, 680);
+  areaTicket_.hide();
+  resize(1060, 680);
   closeOnEscape();
+  onKey(numero_, Qt::Key_Return, [this] { verTicket(); });
+  carga_.setInterval(1);
 }
 
 void Visor::closing() { QFile::remove(sesion().archivo(kArchivo)); }
 
-void Visor::navegar() {
-  QFile archivo(sesion().archivo(kArchivo));
-  if (!archivo.open(QIODevice::ReadOnly)) throw Error(Fault::File, archivo.errorString());
-  navegador_.setHtml(paraMostrar(sys::fromAnsi(archivo.readAll())));
+void Visor::navegar(const QString& pagina) {
+  pagina_ = pagina;
+  navegador_.empezar(pagina);
+  carga_.start();
+  cargarMas();
+}
+
+void Visor::cargarMas() {
+  if (!navegador_.cargarMas()) carga_.stop();
 }
 
 void Visor::imprimir() {
   sys::print(sesion().archivo("reporte.pdf"),
-             [this](QPrinter& impresora) { navegador_.print(&impresora); });
+             [this](QPrinter& impresora) { imprimirPagina(impresora, pagina_); });
+}
+
+void Visor::verTicket() {
+  const QString numero = completarTicket(numero_.text());
+  numero_.setText(numero);
+  const VentaConsultada venta = ventaEnConsulta(sesion());
+  const db::Recordset jugadas =
+      datos::xmuestraTICKET(sesion(), venta.fecha, primerapalabra(venta.vendedor), numero);
+  if (!exigirTicket(jugadas)) return;
+  const FormaDeTicket forma{
+      {venta.vendedor, "Ticket: " + numero}, sesion().rs_loterias, sesion().rs_jugadeta};
+  crear<VentanaTicket>(textoDeTicket(jugadas, forma)).presentModal();
 }
 
 }  // namespace quimbara

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QTextBrowser>
-
 #include "core/ventana.h"
 #include "reports/output/pagina.h"
 
 namespace quimbara {
+
+class Navegador;
 
 // What a page does to the viewer's "Ver Ticket" area.
 enum class AreaTicket { SinCambio, Mostrar, Ocultar };
@@ -22,10 +22,16 @@ class Visor : public Ventana {
 
  private:
   void closing() override;
-  void navegar();
+  void navegar(const QString& pagina);
+  void cargarMas();
   void imprimir();
+  void verTicket();
 
-  QTextBrowser& navegador_ = *new QTextBrowser;
+  QString pagina_;
+  Navegador& navegador_;
+  QTimer& carga_ = timer("carga", [this] { cargarMas(); });
+  ui::TextBox& numero_;
+  QGroupBox& areaTicket_;
 };
 
 }  // namespace quimbara

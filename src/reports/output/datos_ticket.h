@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/sesion.h"
+
+namespace quimbara::datos {
+
+// One row for each play of a ticket; none when the seller sold no such ticket on that date.
+db::Recordset xmuestraTICKET(Sesion& sesion, QDate fecha, const QString& vendedor,
+                             const QString& numero);
+db::Recordset muestraTICKET(Sesion& sesion, QDate fecha, const QString& vendedor,
+                            const QString& numero);
+
+}  // namespace quimbara::datos

@@ -1,0 +1,117 @@
+#include "reports/output/texto_ticket.h"
+
+#include <span>
+
+#include "core/textos.h"
+
+namespace quimbara {
+namespace {
+
+constexpr int kAncho = 40;
+
+QString campo(const db::Record& fila, const char* columna) {
+  return fila[columna].text().trimmed();
+}
+
+bool esNormal(const db::Record& jugada) { return campo(jugada, "Tipo_jugada") == u"1"; }
+bool esEspecial(const db::Record& jugada) { return campo(jugada, "Tipo_jugada") == u"2"; }
+
+Decimal montoDe(const db::Record& jugada) {
+  return jugada[esNormal(jugada) ? "monto_normal" : "Montoespecial"].orElse(0).decimal();
+}
+
+QString numeroDe(const db::Record& jugada) {
+  const QString numero = campo(jugada, "Num_normal");
+  return numero.isEmpty() ? numero : numero.rightJustified(3, u'*');
+}
+
+QString loteriaDe(const db::Record& jugada, const db::Recordset& loterias) {
+  const auto conocida = loterias.find("cod_lot", campo(jugada, "COD_LOT"));
+  return conocida ? campo(*conocida, "desc_lot")
+                  : jugada["Des_lot"].orElse(jugada["COD_LOT"]).text().trimmed();
+}
+
+QString detalleDe(const db::Record& jugada, const db::Recordset& detalles) {
+  for (const db::Record& detalle : detalles) {
+    if (sameCode(campo(detalle, "especial"), campo(jugada, "especial")) &&
+        sameCode(campo(detalle, "jugada"), campo(jugada, "jugada"))) {
+      return campo(detalle, "desc_jugada");
+    }
+  }
+  return jugada["LETRAS"].orElse(jugada["jugada"]).text().trimmed();
+}
+
+// Half a blank goes to the even count, as on the printed ticket.
+QString centrar(const QString& texto) {
+  const qsizetype sobra = std::max<qsizetype>(kAncho - texto.size(), 0);
+  return QString(sobra / 2 + (sobra % 4 == 3), u' ') + texto;
+}
+
+// Writes the block that the plays begin with, one lottery's normal plays and then its special
+// ones, and gives those that are left.
+std::span<const db::Record> escribirSorteo(std::span<const db::Record> jugadas,
+                                           const FormaDeTicket& forma, QStringList& lineas) {
+  const QString loteria = campo(jugadas.front(), "COD_LOT");
+  const auto sigue = [&](bool (*esDelTipo)(const db::Record&)) {
+    return !jugadas.empty() && campo(jugadas.front(), "COD_LOT") == loteria &&
+           esDelTipo(jugadas.front());
+  };
+  const auto porMonto = [&] {
+    const Decimal monto = montoDe(jugadas.front());
+    return " x " + (forma.montosLlanos ? alinearderecha(monto, 5) : monto.grouped());
+  };
+  lineas << centrar("Sorteo:" + loteriaDe(jugadas.front(), forma.loterias));
+
+  QString linea;
+  int enLinea = 0;  // not reset between the two runs, so that the lines break as they were printed
+  for (; sigue(esNormal); jugadas = jugadas.subspan(1)) {
+    linea += numeroDe(jugadas.front()) + porMonto() + " - ";
+    if (++enLinea < 3) continue;
+    lineas << std::exchange(linea, {}).chopped(2);
+    enLinea = 0;
+  }
+  if (!linea.isEmpty()) lineas << std::exchange(linea, {});
+
+  for (; sigue(esEspecial); jugadas = jugadas.subspan(1)) {
+    const db::Record& jugada = jugadas.front();
+    linea += conDetalle(numeroDe(jugada), detalleDe(jugada, forma.detalles)) + porMonto() + "   ";
+    if (++enLinea < 2) continue;
+    lineas << std::exchange(linea, {});
+    enLinea = 0;
+  }
+  if (!linea.isEmpty()) lineas << linea;
+  return jugadas;
+}
+
+}  // namespace
+
+QString conDetalle(const QString& numero, const QString& detalle) {
+  return numero + "  " + detalle.left(3);
+}
+
+QStringList textoDeTicket(const db::Recordset& jugadas, const FormaDeTicket& forma) {
+  const QString raya(kAncho, u'=');
+  const db::Record& ticket = jugadas[0];
+  QStringList lineas{"<< Quimbara 2007 >>"};
+  lineas << forma.cabecera << campo(ticket, "usuario")
+         << campo(ticket, "fechaticket") + "   " + campo(ticket, "Hora_venta") << raya;
+
+  std::vector<db::Record> conocidas;
+  Decimal total;
+  for (const db::Record& jugada : jugadas) {
+    if (!esNormal(jugada) && !esEspecial(jugada)) continue;
+    conocidas.push_back(jugada);
+    total += montoDe(jugada);
+  }
+  for (std::span<const db::Record> resto = conocidas; !resto.empty();) {
+    resto = escribirSorteo(resto, forma, lineas);
+  }
+
+  const QString estado = campo(ticket, "estadoticket");
+  return lineas << raya << "Total Bs.: " + (forma.montosLlanos ? total.general() : total.grouped())
+                << "REVISE SU TICKET" << QString()
+                << (estado == u"ELI" || estado == u"E" ? "EL TICKET ESTA ANULADO"
+                                                       : "EL TICKET ESTA ACTIVO");
+}
+
+}  // namespace quimbara

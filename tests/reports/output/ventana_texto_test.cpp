@@ -1,0 +1,79 @@
+#include "reports/output/ventana_texto.h"
+
+#include <QAction>
+
+#include "reports/output/tabulacion.h"
+#include "support/house.h"
+#include "support/printed.h"
+
+namespace quimbara::test {
+namespace {
+
+using TextWindowTest = EmptyHouseTest;
+const Screen kText("Form24");
+
+TEST(Tabs, BeginOrEndTheTextAtTheNextStop) {
+  EXPECT_EQ(tabular("a\tbb\t\tc", {16}), "a   bb      c");
+  EXPECT_EQ(tabular("a\tbb\tcccc", {-16}), "a bb    cccc");
+  EXPECT_EQ(tabular("abc\td\te", {8, 20}), "abc  d  e");
+}
+
+TEST_F(TextWindowTest, PrintsItsLinesButTheIndentedOnes) {
+  const QString wide = QString(150, 'x') + "fin";
+  VentanaTexto::mostrar(sesion(), {"anterior"}, {});
+  VentanaTexto::mostrar(sesion(), {"    oculta", "   año\t12", QString(100, '='), wide}, {});
+  EXPECT_EQ(kText.items("List1").size(), 4);
+  EXPECT_FALSE(kText.shows("Command3"));
+  kText.click("Command1");
+  EXPECT_EQ(printedText(file("reporte.pdf")).simplified(),
+            "año 12 " + QString(79, '=') + ' ' + wide + " 1");
+  EXPECT_FALSE(kText.press(Qt::Key_Escape).isOpen());
+}
+
+TEST_F(TextWindowTest, ItsMenuAsksForItsOwnCodes) {
+  open("Form24");
+  sesion().permisos_operador = "19-22-";
+  const auto choose = [](const char* entry) {
+    kText.window().findChild<QAction*>(entry)->trigger();
+  };
+  choose("mnulistas");
+  EXPECT_THAT(messages(), IsEmpty());
+  choose("menuseniat");
+  EXPECT_THAT(messages(), ElementsAre("Permiso de acceso denegado"));
+}
+
+TEST_F(TextWindowTest, ShowsTheTicketThatTheSelectedLineBeginsWith) {
+  sql(R"(INSERT INTO vendedor (codvendedor, nombre_vend) VALUES ('00001', 'Uno');
+         INSERT INTO loterias (cod_lot, desc_lot) VALUES ('AAA', 'LOTERIA UNO');
+         INSERT INTO jugadas VALUES ('ZO'); INSERT INTO jugadeta VALUES ('ZO', '01', 'TRIPLETA'))");
+  sell("00001", {"AAA 123 1000.5", "AAA 12 3 ZO 01"});
+  sql("UPDATE tickets SET estadoticket = 'ELI'");
+  logIn();
+  VentanaTexto::ver_ticket = true;
+  VentanaTexto::mostrar(sesion(), {"  0000000001 ABC"}, {});
+  const Screen ticket("Form39");
+  kText.click("Command3");
+  EXPECT_FALSE(ticket.isOpen());
+
+  kText.pick("List1", "  0").click("Command3");
+  EXPECT_THAT(ticket.items("List1").mid(6),
+              ElementsAre("           Sorteo:LOTERIA UNO", "123 x 1000.5 - ", "*12  TRI x     3   ",
+                          QString(40, '='), "Total Bs.: 1003,5", "REVISE SU TICKET", "",
+                          "EL TICKET ESTA ANULADO"));
+  ticket.close();
+  kText.click("Command2");
+  EXPECT_FALSE(VentanaTexto::ver_ticket);
+}
+
+TEST_F(Gallery, TextWindow) {
+  VentanaTexto::mostrar(
+      sesion(),
+      {"\t\t\t<< Quimbara 2007 >>", QString(100, '='),
+       "TIPO\t\tVENTAS\t\tComisión\t\tPremios\t\tTotal",
+       "La Herradura\t12.500\t\t1.875\t\t6.000\t\t4.625", "Punto Fortuna\t900\t\t135\t\t\t\t765"},
+      {});
+  kText.photograph();
+}
+
+}  // namespace
+}  // namespace quimbara::test
