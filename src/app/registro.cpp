@@ -13,11 +13,14 @@
 #include "plays/dupletas.h"
 #include "plays/jugadas.h"
 #include "reports/operational/reporte_conexiones.h"
+#include "reports/output/ventana_texto.h"
 #include "salespoints/permisos.h"
 #include "salespoints/seriales.h"
 #include "salespoints/usuarios.h"
 #include "sellers/estacion.h"
 #include "sellers/maestro_vendedores.h"
+#include "tickets/caducados.h"
+#include "tickets/verificacion.h"
 
 namespace quimbara {
 
@@ -50,6 +53,10 @@ void registrarVentanas(Ventanas& ventanas) {
   // Draw results and prizes.
 
   // Tickets.
+  ventanas.registrar<VerificacionDeTickets>("Form55");
+  ventanas.registrar<ReporteDeCaducos>("RPTTCKCADUCO");
+  ventanas.registrar<HistoricoDeCaducados>("caducados");
+  ventanas.registrar<VentanaTexto>("Form24");
 
   // Blocking and monitoring.
 

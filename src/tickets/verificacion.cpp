@@ -1,0 +1,112 @@
+#include "tickets/verificacion.h"
+
+#include <QKeyEvent>
+
+#include "platform/system/files.h"
+#include "reports/output/datos_ticket.h"
+#include "reports/output/texto_ticket.h"
+#include "reports/output/ventana_ticket.h"
+#include "tickets/datos.h"
+#include "tickets/ganadores.h"
+
+namespace quimbara {
+namespace {
+
+QList<ui::Column> columnasDeResultados() {
+  QList<ui::Column> columnas;
+  for (const char* titulo :
+       {"Codigo", "Descripción", "1er Triple", "2do Triple", "3er Triple", "1er Term.", "2do Term.",
+        "3er Term.", "Trip. Esp.", "Jugada", "Especial", "Digito"}) {
+    const int posicion = static_cast<int>(columnas.size());
+    columnas << ui::Column{posicion, titulo, posicion == 1 ? 3500 : 0};
+  }
+  return columnas;
+}
+
+}  // namespace
+
+VerificacionDeTickets::VerificacionDeTickets(Sesion& sesion)
+    : Ventana(sesion, "Form55", "Verificar Tickets") {
+  fecha_.onCommitted([this] { leerResultados(0); });
+  numero_.onLeave([this] { completarNumero(); });
+  tickets_.minRows(4).columns({{"vendedor", "Vendedor", 800},
+                               {"horaticket", "Hora", 1200},
+                               {"montoticket", "Monto", 1500, ui::Column::Money},
+                               {"montopremio", "Premio", 1500, ui::Column::Money}});
+  resultados_.minRows(8).columns(columnasDeResultados());
+  texto_.setObjectName("RichTextBox1");
+  texto_.setProperty("role", "mono");
+  texto_.setMinimumWidth(440);
+  texto_.document()->setDocumentMargin(10);
+
+  auto& buscador = button("XPButton2", "Buscar", [this] { buscar(); }).primary();
+  auto& ver = button("XPButton3", "Ver Ticket seleccionado",
+                     tickets_.withCurrent(
+                         [this](const db::Record& ticket) { mostrar(ticket["vendedor"].text()); }));
+  auto& busqueda =
+      ui::group("Buscar Ticket",
+                ui::column({ui::row({fecha_, numero_, buscador, ui::stretch()}), ui::grow(tickets_),
+                            ui::row({espera_, ui::stretch(), ver})}),
+                "Frame1");
+  setContent(
+      ui::column({ui::grow(ui::row({ui::grow(busqueda), texto_}), 3), ui::grow(resultados_, 2)}),
+      {closeButton("XPButton1", "Regresar")});
+  espera_.hide();
+  resize(1240, 690);
+}
+
+// Esc closes only when it reaches the window itself, never from a control.
+bool VerificacionDeTickets::previewKey(const QKeyEvent& tecla) {
+  return tecla.key() == Qt::Key_Escape && !focusWidget() && close();
+}
+
+void VerificacionDeTickets::leerResultados(int fila) {
+  resultados_.setRows(datos::premiappal(sesion(), fecha_.date()), fila);
+  ganadores_.options(numerosGanadores(resultados_.rows()));
+}
+
+void VerificacionDeTickets::buscar() {
+  completarNumero();
+  tickets_.setRows({});
+  tickets_.setRows(datos::listar_ticketsv(sesion(), numero_.text(), fecha_.date()));
+  if (!tickets_.rows().isEmpty()) return;
+  rechazar("No  Existe la Información Solicitada, Verifique por favor...", kPuntoDeVenta);
+}
+
+void VerificacionDeTickets::mostrar(const QString& vendedor) {
+  ui::tell(vendedor);
+  espera_.show();
+  const db::Recordset jugadas =
+      datos::xmuestraTICKET(sesion(), fecha_.date(), vendedor, numero_.text());
+  if (!exigirTicket(jugadas)) return;
+  const QStringList lineas =
+      textoDeTicket(jugadas, {{itemDe(jugadas[0], "vendedor", "nombre_vend")},
+                              sesion().rs_loterias,
+                              sesion().rs_jugadeta});
+  lineas_.options(lineas);
+  guardarTexto(lineas);
+  espera_.hide();
+  texto_.document()->setPlainText(lineas.join(u'\n'));
+  for (const QString& ganador : ganadores_.texts()) resaltar_texto(ganador);
+}
+
+void VerificacionDeTickets::guardarTexto(const QStringList& lineas) {
+  if (!carpeta_ || !carpeta_->isValid()) carpeta_.emplace();
+  if (!carpeta_->isValid()) throw Error(Fault::File, carpeta_->errorString());
+  sys::writeFile(carpeta_->filePath("temtics.drv"), sys::toAnsi(lineas.join("\r\n") + "\r\n"));
+}
+
+// Wherever the text occurs, amounts and dates too: it is an aid to the eye, and decides no prize.
+void VerificacionDeTickets::resaltar_texto(const QString& buscado) {
+  QTextCharFormat marca;
+  marca.setForeground(Qt::red);
+  marca.setFontWeight(QFont::Bold);
+  const QTextDocument& documento = *texto_.document();
+  for (QTextCursor hallado = documento.find(buscado, 0, QTextDocument::FindCaseSensitively);
+       !hallado.isNull();
+       hallado = documento.find(buscado, hallado, QTextDocument::FindCaseSensitively)) {
+    hallado.mergeCharFormat(marca);
+  }
+}
+
+}  // namespace quimbara

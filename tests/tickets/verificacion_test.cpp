@@ -1,0 +1,117 @@
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "platform/system/files.h"
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+class TicketCheckTest : public EmptyHouseTest {
+ protected:
+  void SetUp() override {
+    EmptyHouseTest::SetUp();
+    sql(R"(INSERT INTO vendedor (codvendedor, nombre_vend) VALUES ('00001', 'Uno'), ('00002', 'Dos');
+           INSERT INTO loterias (cod_lot, desc_lot, jueganormal, juegaespecial) VALUES
+             ('AAA', 'Alfa', 'S', 'S'), ('ANI', 'Animal', 'N', 'N'), ('BBB', 'Beta', 'S', 'N');
+           INSERT INTO jugadas VALUES ('CO', 'Colores'), ('ZO', 'Zodiacal');
+           INSERT INTO jugadeta VALUES ('CO', '01', 'Rojo'), ('ZO', '01', 'Aries');
+           INSERT INTO premiar (cod_lot, fechapremio, pri_triple, pri_terminal, prem_digito,
+                                triple_especial, terminal_especial, especial, jugada) VALUES
+             ('AAA', current_date, '876', '76', '6', '654', '54', 'ZO', '01'),
+             ('ANI', current_date, '007', '07', '', '', '', '', ''),
+             ('BBB', current_date, '777', '', '', '', '', '', ''))");
+    logIn();
+    option("XPButton32");
+  }
+
+  QStringList marked() const {
+    QStringList texts;
+    const QTextDocument* text = check.get<QTextBrowser>("RichTextBox1").document();
+    for (QTextBlock line = text->begin(); line.isValid(); line = line.next()) {
+      for (const QTextLayout::FormatRange& run : line.textFormats()) {
+        if (run.format.foreground() == Qt::red) texts << line.text().mid(run.start, run.length);
+      }
+    }
+    return texts;
+  }
+
+  const Screen check{"Form55"};
+};
+
+TEST_F(TicketCheckTest, ListsTheDrawsAndWinnersOfTheDate) {
+  EXPECT_THAT(check.rows(), ElementsAre("AAA|Alfa|876|||76|||654|Aries|Zodiacal|6",
+                                        "ANI|Animal|007|||07||||||", "BBB|Beta|777|||||||||"));
+  EXPECT_THAT(check.items("List2"),
+              ElementsAre("876", "*76", "**6", "777", "654  Ari", "*54  Ari"));
+
+  const QDate yesterday = today().addDays(-1);
+  sql(QString("UPDATE loterias SET dia_%1 = 'N' WHERE cod_lot <> 'BBB'")
+          .arg(yesterday.dayOfWeek()));
+  check.setDate("eslafeCha", yesterday);
+  EXPECT_THAT(check.rows(), ElementsAre("BBB|Beta||||||||||"));
+  EXPECT_THAT(check.items("List2"), IsEmpty());
+
+  sql("INSERT INTO premiar (cod_lot, fechapremio, seg_triple) VALUES ('AAA', current_date - 1, "
+      "'111')");
+  option("XPButton32");
+  EXPECT_THAT(check.items("List2"), ElementsAre("111"));
+  EXPECT_TRUE(check.focus("Text1").press(Qt::Key_Escape).isOpen());
+}
+
+TEST_F(TicketCheckTest, FindsEachSellersTicketAndMarksItsWinners) {
+  sell("00001", {"BBB 111 5"});
+  sell("00002", {"AAA 76 10", "AAA 75 10", "AAA 54 1000 ZO 01", "AAA 54 2 CO 01"});
+  sell("00001", {"BBB 222 5"}, 1);
+  sql("UPDATE tickets SET montopremio = 600 WHERE vendedor = '00002'");
+  check.type("Text1", "1").click("XPButton2").click("XPButton2");
+  EXPECT_EQ(check.text("Text1"), "0000000001");
+  EXPECT_THAT(check.rows("L_ticket"),
+              ElementsAre("00001|10:00:00|5,00|0,00", "00002|10:00:00|1.022,00|600,00"));
+
+  check.select(1, "L_ticket").click("XPButton3");
+  EXPECT_THAT(check.text("RichTextBox1"), Has("<< Quimbara 2007 >>\n00002 - Dos\nCAJA1\n"));
+  EXPECT_THAT(marked(), ElementsAre("*76", "*54  Ari"));
+  EXPECT_FALSE(check.shows("Label1"));
+  check.select(0, "L_ticket").click("XPButton3");
+  EXPECT_THAT(marked(), IsEmpty());
+  EXPECT_THAT(messages(), ElementsAre("00002", "00001"));
+
+  check.type("Text1", "2").click("XPButton3");
+  EXPECT_THAT(messages(), ElementsAre("00001", Has("El Ticket que Ingreso No Existe")));
+  EXPECT_THAT(check.text("RichTextBox1"), Has("111 x 5,00"));
+  check.click("XPButton2").click("XPButton3");
+  EXPECT_THAT(messages(), ElementsAre(Has("No  Existe la Información Solicitada")));
+  EXPECT_THAT(check.rows("L_ticket"), IsEmpty());
+}
+
+TEST_F(TicketCheckTest, TheTicketsFileLastsAsLongAsTheWindow) {
+  const auto restore = qScopeGuard([before = qgetenv("TMPDIR")] { qputenv("TMPDIR", before); });
+  qputenv("TMPDIR", file("").toUtf8());
+  const auto saved = [&] {
+    QDirIterator found(file(""), {"temtics.drv"}, QDir::Files, QDirIterator::Subdirectories);
+    return found.hasNext() ? sys::readText(found.next()) : QString();
+  };
+  check.type("Text1", sell("00001", {"BBB 111 5"})).click("XPButton2").click("XPButton3");
+  messages();
+  EXPECT_EQ(saved(), check.items("List1").join("\r\n") + "\r\n");
+  check.click("XPButton1");
+  EXPECT_EQ(saved(), "");
+}
+
+TEST_F(Gallery, TicketCheck) {
+  const QStringList winner =
+      value(
+          "SELECT nroticket, current_date - fechaticket, vendedor FROM tickdeta "
+          "WHERE montopremio > 0 AND cod_lot = 'LLA' ORDER BY 2, 1 LIMIT 1")
+          .split('|');
+  const Screen check = open("Form55").setDate("eslafeCha", today().addDays(-winner[1].toInt()));
+  check.type("Text1", winner[0]).click("XPButton2");
+  check.pick("L_ticket", winner[2]).click("XPButton3").photograph();
+  messages();
+}
+
+}  // namespace
+}  // namespace quimbara::test
