@@ -10,6 +10,9 @@
 #include "lineup/lineup.h"
 #include "lotteries/loterias.h"
 #include "movements/movimientos.h"
+#include "parameters/ajuste_masivo.h"
+#include "parameters/parametros_banca.h"
+#include "parameters/rejillas.h"
 #include "plays/dupletas.h"
 #include "plays/jugadas.h"
 #include "reports/operational/reporte_conexiones.h"
@@ -19,6 +22,10 @@
 #include "salespoints/usuarios.h"
 #include "sellers/estacion.h"
 #include "sellers/maestro_vendedores.h"
+#include "taxes/impuestos_vendedor.h"
+#include "taxes/monitor_fiscal.h"
+#include "taxes/procesar_impuestos.h"
+#include "taxes/territorio.h"
 #include "tickets/caducados.h"
 #include "tickets/verificacion.h"
 
@@ -47,8 +54,18 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<RegistroSeriales>("registroserial");
 
   // Taxes.
+  ventanas.registrar<ListaTerritorial>("mastergobernacion", ListaTerritorial::Regiones);
+  ventanas.registrar<ListaTerritorial>("masteralcaldia", ListaTerritorial::Alcaldias);
+  ventanas.registrar<ImpuestosVendedor>("masterven_imp");
+  ventanas.registrar<ProcesarImpuestos>("Form30");
+  ventanas.registrar<MonitorFiscal>("Form36");
 
   // Sale parameters.
+  ventanas.registrar<RejillaVenLot>("Form44");
+  ventanas.registrar<RejillaVendespec>("paramvendespe");
+  ventanas.registrar<RejillaLotespec>("Form46");
+  ventanas.registrar<AjusteMasivo>("Form48");
+  ventanas.registrar<ParametrosBanca>("Form43");
 
   // Draw results and prizes.
 

@@ -1,0 +1,58 @@
+#include "parameters/editores.h"
+#include "parameters/rejilla_parametros.h"
+
+namespace quimbara {
+
+EditorVenLot::EditorVenLot(Sesion& sesion, const db::Record& vendedor, const QString& loteria)
+    : EditorParametros(sesion, "Form12",
+                       "Parametros de Loterias para el Vendedor (" +
+                           itemDe(vendedor, "codvendedor", "nombre_vend") + ")",
+                       {vendedor["codvendedor"].text().trimmed(), primerapalabra(loteria), {}}) {
+  const ui::Item terminales = ui::table({{ui::stretch(), label({}, "Terminales").role("amount")},
+                                         {"Limites", monto("Text16", "Lim_ter")},
+                                         {"Comision  Vta", comision("Text18", "Comi_Ter")},
+                                         {"1er Premio", monto("Text22", "P_ter_1")},
+                                         {"2do Premio", monto("Text23", "P_ter_2")},
+                                         {"3cer Premio", monto("Text24", "P_ter_3")}});
+  ui::TextBox& jefe = monto("COMISJEFE", "Comision_Jefe");
+  jefe.setText(vendedor["comision_jefe"].text());
+  const ui::Item porcentajes = ui::table({{ui::grow("% de Comision para Jefe Grupo"), jefe},
+                                          {"% de Impuesto", monto("impuesto", "IMPUESTO")}});
+  declararOcultos();
+  componer(ui::column({queRecarga(renglon("List1", loteria)).minChars(62),
+                       ui::group("< Venta Normal >", terminales), ui::group({}, porcentajes)}),
+           "Text16");
+}
+
+void EditorVenLot::declararOcultos() {
+  const std::pair<const char*, const char*> montos[]{
+      {"Text13", "Minimo_tri"},   {"Text14", "Minimo_ter"},   {"Text15", "Lim_Tri"},
+      {"Text19", "P_tri_1"},      {"Text20", "P_tri_2"},      {"Text21", "P_tri_3"},
+      {"Text3", "Montom_digito"}, {"Text4", "Lim_digito"},    {"Text6", "Premio_digito"},
+      {"Text7", "Lim_NumA"},      {"Text8", "Lim_numB"},      {"Text9", "Montom_par"},
+      {"Text11", "PremioPar"},    {"Text12", "Sencillo_Par"}, {"Text32", "Montocomodin"}};
+  for (const auto& [nombre, columna] : montos) monto(nombre, columna);
+  comision("Text17", "Comi_Tri");
+  comision("Text5", "Comi_digito");
+  comision("Text10", "Comispar");
+  checkBox("Check12", "Paga Comodin Monto:").column("Pagacomodin");
+  tipoDePago(0);
+}
+
+void EditorVenLot::closing() { RejillaParametros::releerAbierta("Form44"); }
+
+void EditorVenLot::leer() {
+  if (const auto fila = datos::leerVenLot(sesion(), clave())) display(*fila);
+}
+
+bool EditorVenLot::guardar() {
+  return informarSiFalla(datos::grabarVenLot(sesion(), clave(), values()));
+}
+
+bool EditorVenLot::borrar() {
+  datos::eliminarVenLot(sesion(), clave());
+  ui::tell("Se Borro esto perfectamente " + clave().vendedor + clave().loteria);
+  return true;
+}
+
+}  // namespace quimbara

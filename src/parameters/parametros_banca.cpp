@@ -1,0 +1,45 @@
+#include "parameters/parametros_banca.h"
+
+#include "parameters/datos.h"
+
+namespace quimbara {
+
+ParametrosBanca::ParametrosBanca(Sesion& sesion)
+    : Editor(sesion, "Form43", "Parametros Banca", {}) {
+  const auto decimal = [this](const char* nombre, const char* rotulo,
+                              const char* columna) -> ui::TextBox& {
+    return textBox(nombre, rotulo).column(columna).amount().filter(ui::keys::decimal);
+  };
+  ui::TextBox& minimo = decimal("Text6", "Monto Minimo Juego", "montom");
+  ui::TextBox& premios = decimal("Text5", "% Imp. a la Premiación", "tasa_premio");
+  ui::TextBox& mensaje = textBox("Text1", "Mensaje de Ticket").column("msgticket").minChars(50);
+  ui::TextBox& minutos = textBox("Text2", "Minutos Anulación").column("tiempo_anula").amount();
+  ui::TextBox& ventas = decimal("Text4", "% Imp. a las Ventas", "tasa_venta");
+  componer(ui::form({mensaje, minutos, nombre_, ventas, premios, minimo}));
+  tabOrder({mensaje, minutos, nombre_, ventas, premios, grabar_, deshacer_, minimo});
+  onKey(Qt::Key_Return, {});  // here Enter does not save
+  grabar_.setEnabled(false);
+}
+
+// Until the row has been read, a save would blank it.
+void ParametrosBanca::activated() {
+  if (!grabar_.isEnabled()) proteger({.conNumero = false}, [this] { leer(); });
+}
+
+void ParametrosBanca::leer() {
+  if (const auto fila = datos::leerParametrosBanca(sesion())) {
+    display(*fila);
+    sesion().nombre_banca = nombre_.text();
+  }
+  grabar_.setEnabled(true);
+}
+
+bool ParametrosBanca::grabar(const db::Record& valores) {
+  datos::grabarParametrosBanca(sesion(), valores);
+  informar("Registro grabado sin Problemas!");
+  sesion().nombre_banca = nombre_.text();
+  sesion().tituloCambiado("Quimbara 2007 Back Office - " + trimmedRight(nombre_.text()));
+  return true;
+}
+
+}  // namespace quimbara

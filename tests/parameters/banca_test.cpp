@@ -1,0 +1,53 @@
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+const QString kSaved = "Registro grabado sin Problemas!";
+
+class HouseParametersTest : public EmptyHouseTest {
+ protected:
+  QString stored() { return value("SELECT * FROM dsppb()"); }
+
+  const Screen house_{"Form43"};
+};
+
+TEST_F(HouseParametersTest, FirstSaveNamesTheHouseAndAnUntouchedSaveKeepsItsFractions) {
+  option("XPButton17");
+  house_.type("Text1", "Revise su ticket").type("Text3", "D'Oro ").type("Text4", "2.5");
+  house_.type("Text6", "0,.5").press(Qt::Key_Return);
+  EXPECT_EQ(stored(), "");
+  house_.click("Grabar");
+  EXPECT_EQ(stored(), "Revise su ticket|NULL|D'Oro |2,5|NULL|0,5");
+  EXPECT_EQ(Screen("Form1").title(), "Quimbara 2007 Back Office - D'Oro");
+
+  option("XPButton17");
+  EXPECT_EQ(house_.text("Text2") + '|' + house_.text("Text4"), "|2,5");
+  house_.click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kSaved, kSaved));
+  EXPECT_EQ(stored(), "Revise su ticket|NULL|D'Oro|2,5|NULL|0,5");
+  EXPECT_EQ(logIn().title(), "Quimbara On Line - Back Office - D'Oro");
+}
+
+TEST_F(HouseParametersTest, NeitherAFailedReadNorARefusedSaveChangesTheRow) {
+  sql("INSERT INTO parametros_banca (name_banca, tiempo_anula) VALUES ('Vieja', 5)");
+  const QString before = stored();
+  stopServing();
+  option("XPButton17");
+  EXPECT_EQ(messages(), kNoServerMessages);
+  EXPECT_FALSE(house_.enabled("Grabar"));
+  resumeServing();
+
+  option("XPButton17");
+  for (const char* minutes : {"cinco", "2.5"}) {
+    house_.type("Text3", "Nueva").type("Text2", minutes).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(errorMessage(Fault::Server)));
+  }
+  EXPECT_EQ(sesion().nombre_banca, "Vieja");
+  EXPECT_EQ(stored(), before);
+}
+
+TEST_F(Gallery, HouseParameters) { open("Form43").photograph(); }
+
+}  // namespace
+}  // namespace quimbara::test
