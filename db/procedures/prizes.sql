@@ -9,6 +9,57 @@ $$;
 CREATE FUNCTION sin_blancos(texto text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(btrim(texto), '') $$;
 
+-- The animals that a draw offers: the details of its special play or, without any, the usual ones.
+CREATE FUNCTION listar_animales_especiales(xespecial text)
+RETURNS TABLE (animal text, desc_animal text)
+LANGUAGE sql STABLE AS $$
+  WITH propios AS (SELECT jugada, desc_jugada FROM jugadeta WHERE especial = especial_de(xespecial))
+  SELECT * FROM propios
+  UNION ALL
+  SELECT * FROM animales WHERE NOT EXISTS (SELECT FROM propios)
+  ORDER BY 1
+$$;
+
+-- The draws of a date: the lotteries sold on its weekday, and any other that has a result. Filter
+-- '1' gives all, '2' those with a result, '3' those without, and '4' those without that have
+-- closed, the longest waiting first.
+CREATE FUNCTION premiappalweb(xfecha text, xfiltro text)
+RETURNS TABLE (cod_lot text, desc_lot text, pri_triple text, seg_triple text, ter_triple text,
+               pri_terminal text, seg_terminal text, ter_terminal text, triple_especial text,
+               jugada text, especial text, prem_digito text, premio_para text, premio_parb text,
+               terminal_especial text, procesado text, premio_simple text, tipode_pago text,
+               jueganormal text, juegaespecial text, juegapar text, lim_numa numeric,
+               lim_numb numeric, desc_animal text, hora_cierre text, especial_loteria text)
+LANGUAGE sql STABLE AS $$
+  SELECT l.cod_lot, l.desc_lot, sin_blancos(r.pri_triple), sin_blancos(r.seg_triple),
+         sin_blancos(r.ter_triple), sin_blancos(r.pri_terminal), sin_blancos(r.seg_terminal),
+         sin_blancos(r.ter_terminal), sin_blancos(r.triple_especial), sin_blancos(r.jugada),
+         sin_blancos(r.especial), sin_blancos(r.prem_digito), sin_blancos(r.premio_para),
+         sin_blancos(r.premio_parb), sin_blancos(r.terminal_especial), sin_blancos(r.procesado),
+         sin_blancos(r.premio_simple), l.tipode_pago, l.jueganormal, l.juegaespecial, l.juegapar,
+         coalesce(l.lim_numa, 0), coalesce(l.lim_numb, 0),
+         sin_blancos((SELECT a.desc_animal FROM listar_animales_especiales(e.codigo) a
+                      WHERE a.animal = r.premio_simple)),
+         d.cierre, sin_blancos(e.codigo)
+  FROM (SELECT fecha, extract(isodow FROM fecha)::integer FROM a_fecha(xfecha) fecha)
+       AS f (fecha, dia)
+  CROSS JOIN loterias l
+  LEFT JOIN premiar r ON r.fechapremio = f.fecha AND r.cod_lot = l.cod_lot,
+  LATERAL (SELECT (ARRAY[dia_1, dia_2, dia_3, dia_4, dia_5, dia_6, dia_7])[f.dia] = 'S',
+                  (ARRAY[hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7])[f.dia],
+                  r.cod_lot IS NOT NULL) AS d (se_vende, cierre, premiado),
+  LATERAL (SELECT min(le.especial) FROM lotespec le WHERE le.cod_lot = l.cod_lot) AS e (codigo)
+  WHERE (d.se_vende OR d.premiado)
+    AND CASE xfiltro
+          WHEN '1' THEN true
+          WHEN '2' THEN d.premiado
+          WHEN '3' THEN NOT d.premiado
+          WHEN '4' THEN NOT d.premiado
+                    AND (f.fecha, d.cierre) <= (current_date, to_char(localtimestamp, 'HH24:MI:SS'))
+        END
+  ORDER BY CASE xfiltro WHEN '4' THEN d.cierre END, l.cod_lot
+$$;
+
 -- Records or replaces the result of a draw; one without a single number withdraws it. The special
 -- play and its detail are no numbers: the result window always has some pair of them selected.
 CREATE FUNCTION grabapremios(xmodo text, xfecha text, pri_triple text, seg_triple text,

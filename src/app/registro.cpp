@@ -15,6 +15,9 @@
 #include "parameters/rejillas.h"
 #include "plays/dupletas.h"
 #include "plays/jugadas.h"
+#include "prizes/catalogo_premios.h"
+#include "prizes/premiar_animales.h"
+#include "prizes/procesar_resultados.h"
 #include "reports/operational/reporte_conexiones.h"
 #include "reports/output/ventana_texto.h"
 #include "salespoints/permisos.h"
@@ -27,6 +30,7 @@
 #include "taxes/procesar_impuestos.h"
 #include "taxes/territorio.h"
 #include "tickets/caducados.h"
+#include "tickets/pago_ticket.h"
 #include "tickets/verificacion.h"
 
 namespace quimbara {
@@ -68,6 +72,10 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<ParametrosBanca>("Form43");
 
   // Draw results and prizes.
+  ventanas.registrar<CatalogoPremios>("Form38");
+  ventanas.registrar<ProcesarResultados>("Form37");
+  ventanas.registrar<PremiarParAnimales>("premiar_par_animales");
+  ventanas.registrar<PagoTicket>("pagaticket");
 
   // Tickets.
   ventanas.registrar<VerificacionDeTickets>("Form55");

@@ -1,0 +1,47 @@
+#include "bench.h"
+#include "prizes/datos.h"
+#include "tickets/datos_pago.h"
+
+namespace quimbara::test {
+namespace {
+
+TEST_F(Bench, Prizes) {
+  const QDate date = today();
+  // On the program's own connection, so that it can be rolled back.
+  const auto process = [&] {
+    EXPECT_TRUE(sesion().procedimiento("Procesepremios2").with(date).timeout(0).run().succeeded());
+  };
+  const double before = residentMegabytes();
+  measureRolledBack("process a day's prizes", floors(8), process);
+  measureRolledBack("process them again", floors(4), process, process);
+  const double growth = residentMegabytes() - before;
+  report("memory taken by processing", QString::number(growth, 'f', 1) + " MB", "5 MB", growth < 5);
+
+  measure("list the draws", floors(0.2), [&] { datos::sorteosDelCatalogo(sesion(), date, 1); });
+  measureOpening("Form38");
+  measureOpening("Form37");
+}
+
+TEST_F(Bench, PrizesPayment) {
+  const QStringList found = value(
+                                "SELECT vendedor, nroticket, serial FROM tickets "
+                                "WHERE fechaticket = current_date AND estadoticket = 'ACT' LIMIT 1")
+                                .split('|');
+  const datos::TicketPorPagar ticket{found[0], found[1], found[2]};
+  const auto win = [&] {
+    sesion()
+        .sentencia("UPDATE tickets SET montopremio = 100 WHERE vendedor = $1 AND nroticket = $2")
+        .with(ticket.vendedor, ticket.numero)
+        .run();
+  };
+  measureRolledBack(
+      "check a ticket", floors(0.05),
+      [&] { EXPECT_TRUE(datos::verificarPagoDeTicket(sesion(), ticket).succeeded()); }, win);
+  measureRolledBack(
+      "pay a ticket", floors(0.05),
+      [&] { EXPECT_EQ(datos::registrarPagoDeTicket(sesion(), ticket), 0); }, win);
+  measureOpening("pagaticket");
+}
+
+}  // namespace
+}  // namespace quimbara::test

@@ -1,0 +1,52 @@
+-- The payment desk.
+
+-- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 8 for
+-- no such ticket, 9 voided, 6 already paid, 3 no prize and 7 expired.
+CREATE FUNCTION pagaticketnew(xserial text, xcodigo_vend text, xcodigo_user text, xmodo text,
+                              nticket text, OUT return_value integer, OUT filas refcursor)
+LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := vendedor_de(xcodigo_vend);
+  -- lpad() alone would cut a longer number down to another ticket's.
+  numero text := lpad(btrim(nticket), greatest(10, length(btrim(nticket))), '0');
+  t tickets;
+BEGIN
+  IF xmodo = '1' THEN
+    -- A second desk waits here, and then finds the ticket paid.
+    PERFORM FROM tickets WHERE vendedor = codigo AND nroticket = numero FOR NO KEY UPDATE;
+  ELSIF xmodo IS DISTINCT FROM '0' THEN
+    return_value := 1;
+    RETURN;
+  END IF;
+
+  SELECT * INTO t FROM tickets
+  WHERE vendedor = codigo AND nroticket = numero AND upper(rtrim(serial)) = upper(rtrim(xserial));
+  IF NOT FOUND THEN
+    return_value := 8;
+    RETURN;
+  END IF;
+
+  return_value := CASE
+    WHEN t.estadoticket = 'ELI' THEN 9
+    WHEN t.pagado = 'S' THEN 6
+    WHEN t.montopremio <= 0 THEN 3
+    WHEN ticket_caducado(t.fechaticket,
+                         (SELECT diascaduca FROM vendedor WHERE codvendedor = codigo)) THEN 7
+    ELSE 0 END;
+
+  IF xmodo = '0' THEN
+    OPEN filas FOR
+      SELECT t.fechaticket AS fechaticket, t.horaticket AS horaticket,
+             CASE t.estadoticket WHEN 'ELI' THEN 'S' ELSE 'N' END AS anulado,
+             CASE t.estadoticket WHEN 'ELI' THEN 'ELI' ELSE 'ACT' END AS estadoticket,
+             t.montopremio AS montopremio;
+  ELSIF return_value = 0 THEN
+    UPDATE tickets
+    SET pagado = 'S', pagado_por = coalesce(operador_de(xcodigo_user), xcodigo_user),
+        pagado_el = date_trunc('second', localtimestamp), monto_pagado = montopremio
+    WHERE vendedor = codigo AND nroticket = numero;
+    PERFORM registrar_uso(xcodigo_user, 'PAGAR',
+                          format('Ticket %s del vendedor %s por %s', numero, codigo,
+                                 replace(trim_scale(t.montopremio)::text, '.', ',')));
+  END IF;
+END $$;

@@ -1,0 +1,22 @@
+#include "tickets/datos_pago.h"
+
+namespace quimbara::datos {
+namespace {
+
+db::Result pagaticketnew(Sesion& sesion, const TicketPorPagar& ticket, const char* modo) {
+  return sesion.procedimiento("PAGATICKETnew")
+      .with(ticket.serial, ticket.vendedor, sesion.codigo_operador, modo, ticket.numero)
+      .run();
+}
+
+}  // namespace
+
+db::Result verificarPagoDeTicket(Sesion& sesion, const TicketPorPagar& ticket) {
+  return pagaticketnew(sesion, ticket, "0");
+}
+
+int registrarPagoDeTicket(Sesion& sesion, const TicketPorPagar& ticket) {
+  return pagaticketnew(sesion, ticket, "1").returnValue;
+}
+
+}  // namespace quimbara::datos

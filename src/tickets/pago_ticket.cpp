@@ -1,0 +1,140 @@
+#include "tickets/pago_ticket.h"
+
+#include <QKeyEvent>
+#include <QStatusBar>
+
+namespace quimbara {
+namespace {
+
+// The return codes of PAGATICKETnew.
+enum Veredicto {
+  kConforme = 0,
+  kSinPremio = 3,
+  kCancelado = 6,
+  kCaducado = 7,
+  kNoExiste = 8,
+  kAnulado = 9,
+  kYaRegistrado = 55,
+};
+
+const QHash<int, QString> kFinales{{kConforme, " se ha registrado como cancelado con exito!"},
+                                   {kSinPremio, " no esta premiado!"},
+                                   {kCancelado, " ya ha sido cancelado!"},
+                                   {kCaducado, " esta caducado!"},
+                                   {kNoExiste, " no existe!"},
+                                   {kAnulado, " ha sido anulado!"},
+                                   {kYaRegistrado, " ya fue registrado como pagado!"}};
+
+// Whether the answer ends a check before the ticket is shown.
+bool descarta(int veredicto) {
+  return kFinales.contains(veredicto) && veredicto != kConforme && veredicto != kYaRegistrado;
+}
+
+bool exigir(ui::Field& campo, const QString& aviso) {
+  if (!campo.value().text().isEmpty()) return true;
+  informar(aviso);
+  campo.widget().setFocus();
+  return false;
+}
+
+QStatusBar* barraDeEstado() {
+  auto* barra = new QStatusBar;
+  barra->setObjectName("StatusBar1");
+  barra->setSizeGripEnabled(false);
+  barra->addWidget(new QLabel("Quimbara On Line - Anulación de Tickets"));
+  return barra;
+}
+
+}  // namespace
+
+PagoTicket::PagoTicket(Sesion& sesion) : Ventana(sesion, "pagaticket", "Cancelación de Tickets") {
+  auto& verificar = button("Eliminar", "Verificar", [this] { verificarConBoton(); }).primary();
+  auto& regresar = closeButton("Command2", "Regresar");
+  const ui::Item ticket = ui::table({{*vendedor_.label(), ui::grow(vendedor_)},
+                                     {*numero_.label(), numero_},
+                                     {*serial_.label(), serial_, verificar},
+                                     {{}, {}, regresar}});
+  setContent(ui::column({ticket, ui::grow(resultado())}));
+  layout()->setSpacing(0);
+  layout()->addWidget(barraDeEstado());
+
+  onKey(numero_, Qt::Key_Return, [this] {
+    if (!numero_.text().isEmpty()) serial_.setFocus(Qt::TabFocusReason);
+  });
+  onKey(serial_, Qt::Key_Return, [this] { verificarConEnter(); });
+  closeOnEscape();
+}
+
+ui::Item PagoTicket::resultado() {
+  return ui::group(
+      {}, ui::table({{"Fecha de Venta:", "Hora de Venta:", "Estado", "Monto Premio Bs."},
+                     {ui::grow(fecha_), ui::grow(hora_), ui::grow(estado_), ui::grow(premio_)}}));
+}
+
+void PagoTicket::loaded() {
+  vendedor_.options(itemsDe(sesion().rs_vendedores, "codvendedor", "nombre_vend"));
+}
+
+// Each character of a serial asks for the missing seller, and is typed all the same.
+bool PagoTicket::previewKey(const QKeyEvent& tecla) {
+  const bool escribe = !tecla.text().isEmpty() && tecla.text()[0].isPrint();
+  if (focusWidget() == &serial_ && (escribe || tecla.key() == Qt::Key_Backspace)) exigirVendedor();
+  return false;
+}
+
+bool PagoTicket::exigirVendedor() {
+  return exigir(vendedor_, "Debe seleccionar el vendedor del ticket");
+}
+
+void PagoTicket::verificarConBoton() {
+  if (exigirVendedor() && exigir(serial_, "Debe escribir el serial que aparece en el ticket") &&
+      exigir(numero_, "Debe escribir el Nro. del ticket")) {
+    verificar();
+  }
+}
+
+void PagoTicket::verificarConEnter() {
+  if (exigirVendedor() && !serial_.text().isEmpty() && !numero_.text().isEmpty()) verificar();
+}
+
+void PagoTicket::verificar() {
+  const datos::TicketPorPagar ticket{primerapalabra(vendedor_.text()), numero_.text().trimmed(),
+                                     serial_.text()};
+  const db::Result respuesta = datos::verificarPagoDeTicket(sesion(), ticket);
+  if (descarta(respuesta.returnValue)) return concluir(respuesta.returnValue);
+  const auto hallado = respuesta.rows().first();
+  if (!hallado) {
+    informar("El ticket no existe");
+    return limpiar();
+  }
+
+  mostrar(*hallado);
+  if ((*hallado)["montopremio"].decimal() == 0) return concluir(kSinPremio);
+  if (respuesta.returnValue == kYaRegistrado) return concluir(kYaRegistrado);
+  if (ui::ask("Desea cancelar el ticket?", ui::Icon::Question, "Responda!")) pagar(ticket);
+}
+
+void PagoTicket::mostrar(const db::Record& ticket) {
+  fecha_.display(ticket["fechaticket"]);
+  hora_.display(ticket["horaticket"]);
+  estado_.setText(ticket["anulado"].yes() ? "Anulado" : "Activo");
+  premio_.display(ticket["montopremio"].decimal());
+}
+
+void PagoTicket::pagar(const datos::TicketPorPagar& ticket) {
+  const int veredicto = datos::registrarPagoDeTicket(sesion(), ticket);
+  if (informarSiFalla(kFinales.contains(veredicto))) concluir(veredicto);
+}
+
+void PagoTicket::concluir(int veredicto) {
+  informar("El Ticket con el serial " + serial_.text() + kFinales[veredicto]);
+  limpiar();
+}
+
+void PagoTicket::limpiar() {
+  serial_.clear();
+  numero_.clear();
+  numero_.setFocus();
+}
+
+}  // namespace quimbara

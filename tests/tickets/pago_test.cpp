@@ -1,0 +1,142 @@
+#include "platform/text.h"
+#include "prizes/prize_house.h"
+
+namespace quimbara::test {
+namespace {
+
+const QString kAsk = "Desea cancelar el ticket?";
+const QString kNoSeller = "Debe seleccionar el vendedor del ticket";
+
+QString verdict(const QString& serial, const QString& ending) {
+  return "El Ticket con el serial " + serial + ending;
+}
+
+class TicketPaymentTest : public PrizeHouseTest {
+ protected:
+  // Sells a seller's next ticket and has it win.
+  void sellWinner(const QString& seller, const QString& amount = "2", int daysAgo = 0) {
+    sell(seller, {"ANI 07 " + amount}, daysAgo);
+    sql(QString("INSERT INTO premiar (cod_lot, fechapremio, pri_terminal) "
+                "VALUES ('ANI', current_date - %1, '07') ON CONFLICT DO NOTHING;"
+                "SELECT procesepremios2(to_char(current_date - %1, 'DD/MM/YYYY'))")
+            .arg(daysAgo));
+  }
+  void check(const QString& seller, const QString& number, const QString& serial) {
+    open("pagaticket").pick("VEND", seller).type("Text2", number).press(Qt::Key_Return);
+    desk_.keys(serial).press(Qt::Key_Return);
+  }
+  QString paid() {
+    return value(
+        "SELECT vendedor, nroticket, pagado_por, monto_pagado FROM tickets "
+        "WHERE pagado = 'S' AND pagado_el IS NOT NULL");
+  }
+
+  const Screen desk_{"pagaticket"};
+};
+
+TEST_F(TicketPaymentTest, WinnerIsShownAndPaidOnlyAfterYes) {
+  sellWinner("VA001", "0.02", 5);  // its last day, and a prize below 1
+  answer(ui::Answer::No);
+  check("VA001", " 1 ", "sva0011");
+  EXPECT_EQ(desk_.text("Fecha_venta"), dateText(today().addDays(-5)));
+  EXPECT_EQ(desk_.text("Hora_venta"), "10:00:00");
+  EXPECT_EQ(desk_.text("Estado_ticket"), "Activo");
+  EXPECT_EQ(paid(), "");
+
+  desk_.click("Eliminar");
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(kAsk, kAsk, verdict("sva0011", " se ha registrado como cancelado con exito!")));
+  EXPECT_EQ(paid(), "VA001|0000000001|ADMIN|0,5");
+  EXPECT_EQ(desk_.text("TOTal_TICKET1"), "0,5");
+  EXPECT_EQ(desk_.text("Text1") + desk_.text("Text2"), "");
+  EXPECT_EQ(desk_.focused(), "Text2");
+  EXPECT_THAT(discrepancies(), IsEmpty());
+}
+
+TEST_F(TicketPaymentTest, RefusalsComeInTheirOrderAndPayNothing) {
+  for (int ticket = 1; ticket <= 3; ++ticket) sellWinner("VA001", "2", 6);
+  sell("VA001", {"ANI 08 2"}, 6);
+  sellWinner("VB002", "2", 3);
+  sql("UPDATE tickets SET pagado = 'S' WHERE vendedor = 'VA001' AND nroticket < '0000000003';"
+      "SELECT muestra.anular('VA001', '0000000001')");
+  const QList<std::array<QString, 4>> cases{{"VA001", "1", "SVA0011", " ha sido anulado!"},
+                                            {"VA001", "2", "SVA0012", " ya ha sido cancelado!"},
+                                            {"VA001", "3", "SVA0013", " esta caducado!"},
+                                            {"VA001", "4", "SVA0014", " no esta premiado!"},
+                                            {"VB002", "1", "SVB0021", " esta caducado!"},
+                                            {"VA001", "3", "SVA0012", " no existe!"},
+                                            {"VB002", "1", "SVA0011", " no existe!"},
+                                            {"VA001", "00000000031", "SVA0013", " no existe!"}};
+  for (const auto& [seller, number, serial, ending] : cases) {
+    check(seller, number, serial);
+    EXPECT_THAT(messages(), ElementsAre(verdict(serial, ending)));
+    EXPECT_NE(
+        value(QString("SELECT return_value FROM pagaticketnew('%1', '%2', 'ADMIN', '1', '%3')")
+                  .arg(serial, seller, number)),
+        "0");
+  }
+  EXPECT_EQ(paid(), "");
+}
+
+TEST_F(TicketPaymentTest, MissingFieldsAreAskedForInTurn) {
+  option("XPButton18");
+  desk_.click("Eliminar").focus("Text1").keys("S");
+  EXPECT_THAT(messages(), ElementsAre(kNoSeller, kNoSeller));
+  EXPECT_EQ(desk_.focused(), "VEND");
+  EXPECT_EQ(desk_.text("Text1"), "S");
+
+  desk_.pick("VEND", "VA001 - Ana").focus("Text1").press(Qt::Key_Return).click("Eliminar");
+  desk_.press(Qt::Key_Return);
+  EXPECT_EQ(desk_.focused(), "Text2");
+  desk_.type("Text1", "").click("Eliminar");
+  EXPECT_THAT(messages(), ElementsAre("Debe escribir el Nro. del ticket",
+                                      "Debe escribir el serial que aparece en el ticket"));
+}
+
+TEST_F(TicketPaymentTest, TwoDesksPayingAtOncePayOnce) {
+  sellWinner("VA001");
+  const QString payment =
+      "SELECT return_value FROM pagaticketnew('SVA0011', 'VA001', '%1', '1', '1')";
+  std::future<QString> second;
+  whileUncommitted(payment.arg("UNO"), [&](auto&) {
+    second = elsewhere(payment.arg("DOS"));
+    EXPECT_TRUE(waitsForALock(second));
+  });
+  EXPECT_EQ(second.get(), "6");
+  EXPECT_EQ(paid(), "VA001|0000000001|UNO|50");
+  EXPECT_EQ(value("SELECT operador FROM bitacora WHERE accion = 'PAGAR'"), "UNO");
+}
+
+TEST_F(TicketPaymentTest, PaymentThatWasNotRegisteredIsNeverSilent) {
+  sellWinner("VA001");
+  // A server that shows the ticket, and answers its payment with the number of the serial.
+  sql(R"(ALTER FUNCTION pagaticketnew RENAME TO de_verdad;
+         CREATE FUNCTION pagaticketnew(s text, v text, u text, modo text, n text,
+                                       OUT return_value integer, OUT filas refcursor)
+         LANGUAGE sql AS $$
+           SELECT CASE modo WHEN '1' THEN s::integer ELSE 0 END, filas
+           FROM de_verdad('SVA0011', v, u, '0', n) $$)");
+  check("VA001", "1", "6");
+  check("VA001", "1", "55");
+  check("VA001", "1", "1");
+  EXPECT_THAT(messages(),
+              ElementsAre(kAsk, verdict("6", " ya ha sido cancelado!"), kAsk,
+                          verdict("55", " ya fue registrado como pagado!"), kAsk, kProblema));
+  EXPECT_EQ(desk_.text("Text1"), "1");
+}
+
+TEST_F(Gallery, TicketPayment) {
+  const QStringList ticket = value(
+                                 "SELECT vendedor, nroticket, serial FROM tickets "
+                                 "WHERE premiado = 'S' AND pagado = 'N' "
+                                 "ORDER BY fechaticket DESC, 1, 2 LIMIT 1")
+                                 .split('|');
+  answer(ui::Answer::No);
+  const Screen desk = open("pagaticket").photograph("empty").pick("VEND", ticket[0]);
+  desk.type("Text2", ticket[1]).type("Text1", ticket[2]).click("Eliminar").photograph();
+  EXPECT_THAT(messages(), ElementsAre(kAsk));
+}
+
+}  // namespace
+}  // namespace quimbara::test
