@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/formas/editor.h"
+#include "core/formas/maestro.h"
+
+namespace quimbara {
+
+// The bank accounts and petty-cash boxes that payments go through.
+class MaestroCuentas : public Maestro {
+ public:
+  explicit MaestroCuentas(Sesion& sesion);
+
+ private:
+  db::Recordset leer() override;
+  void nuevo() override;
+  void modificar(const db::Record& cuenta) override;
+  void eliminar(const db::Record& cuenta) override;
+};
+
+class EditorCuenta : public Editor {
+ public:
+  EditorCuenta(Sesion& sesion, const Edicion& edicion);
+
+ private:
+  bool grabar(const db::Record& cuenta) override;
+};
+
+}  // namespace quimbara
