@@ -9,7 +9,12 @@
 #include "lineup/historico.h"
 #include "lineup/lineup.h"
 #include "lotteries/loterias.h"
+#include "monitoring/bloqueo_numeros.h"
+#include "monitoring/parametros_monitor.h"
+#include "movements/cuentas/cuentas.h"
+#include "movements/gastos/gastos.h"
 #include "movements/movimientos.h"
+#include "movements/reportes/reportes.h"
 #include "parameters/ajuste_masivo.h"
 #include "parameters/parametros_banca.h"
 #include "parameters/rejillas.h"
@@ -84,6 +89,8 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<VentanaTexto>("Form24");
 
   // Blocking and monitoring.
+  ventanas.registrar<BloqueoNumeros>("Form14");
+  ventanas.registrar<ParametrosMonitor>("Form33");
 
   // Line-up and movements.
   ventanas.registrar<VentanaLineup>("Form51", Generacion::Actual);
@@ -92,6 +99,11 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<MovimientosDeVendedor>("Form27", Generacion::Antigua);
 
   // Accounts and expenses.
+  ventanas.registrar<MaestroCuentas>("mastercuenta");
+  ventanas.registrar<SelectorGastos>("mastergastos");
+  ventanas.registrar<ReporteMovimientos>("Form41");
+  ventanas.registrar<ReporteSaldos>("rptcuenta", ReporteSaldos::deCuentas());
+  ventanas.registrar<ReporteSaldos>("rptgastojugada", ReporteSaldos::deJugadaYGastos());
 
   // Operational reports.
   ventanas.registrar<ReporteConexiones>("Form49");
