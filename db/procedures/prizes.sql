@@ -110,11 +110,11 @@ END $$;
 -- caller's conditions reach the indexes.
 CREATE FUNCTION premios_debidos()
 RETURNS TABLE (vendedor varchar, nroticket varchar, linea bigint, fechaticket date,
-               cod_lot varchar, anulada boolean, montopremio numeric, premiadonum varchar,
-               debido numeric)
+               cod_lot varchar, numero varchar, anulada boolean, montopremio numeric,
+               premiadonum varchar, debido numeric)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT d.vendedor, d.nroticket, d.linea, d.fechaticket, d.cod_lot, d.anulada, d.montopremio,
-         d.premiadonum, premio_de_linea(d, r, l, vl, le, ve)
+  SELECT d.vendedor, d.nroticket, d.linea, d.fechaticket, d.cod_lot, d.numero, d.anulada,
+         d.montopremio, d.premiadonum, premio_de_linea(d, r, l, vl, le, ve)
   FROM tickdeta d
   JOIN loterias l ON l.cod_lot = d.cod_lot
   LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
@@ -127,24 +127,33 @@ $$;
 CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' ELSE 'N' END $$;
 
--- The tickets that processing has to write: those with a wrong line in the chosen lotteries, and
--- those whose own prize is not the sum of their lines. Only RETURN QUERY lets the one pass over
--- the day's lines run in parallel.
-CREATE FUNCTION tickets_por_premiar(fecha date, elegidas text[])
-RETURNS TABLE (xvendedor varchar, xnroticket varchar)
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_custom_plan AS $$
+-- What processing has to write: each wrong line of the chosen lotteries with the prize it is due
+-- and, without a line, each ticket whose own prize is not the sum of its lines.
+--
+-- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
+-- number. The statistics may not know the day yet, and a nested loop planned for a handful of
+-- lines would take hours.
+CREATE FUNCTION premios_por_corregir(fecha date, elegidas text[])
+RETURNS TABLE (xvendedor varchar, xnroticket varchar, xlinea bigint, xdebido numeric)
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_custom_plan SET enable_nestloop = off AS $$
+DECLARE
+  sorteados text[] := ARRAY(SELECT r.cod_lot || unnest(numeros_sorteados(r)) FROM premiar r
+                            WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas));
 BEGIN
   RETURN QUERY
-  SELECT vendedor, nroticket FROM premios_debidos()
-  WHERE fechaticket = fecha AND cod_lot = ANY (elegidas)
+  WITH lineas AS MATERIALIZED (
+    SELECT * FROM premios_debidos()
+    WHERE fechaticket = fecha
+      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
+  SELECT vendedor, nroticket, linea, debido FROM lineas
+  WHERE cod_lot = ANY (elegidas)
     AND (debido <> montopremio OR premiadonum <> marca_de_premio(montopremio))
-  UNION
-  SELECT vendedor, nroticket
+  UNION ALL
+  SELECT vendedor, nroticket, NULL, NULL
   FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
         WHERE fechaticket = fecha AND (montopremio <> 0 OR premiado <> 'N')) t
-  FULL JOIN (SELECT vendedor, nroticket, sum(montopremio) AS suma FROM tickdeta
-             WHERE fechaticket = fecha AND montopremio <> 0 GROUP BY 1, 2) d
-    USING (vendedor, nroticket)
+  FULL JOIN (SELECT vendedor, nroticket, sum(montopremio) AS suma FROM lineas
+             WHERE montopremio <> 0 GROUP BY 1, 2) d USING (vendedor, nroticket)
   WHERE (t.montopremio, t.premiado) IS DISTINCT FROM (d.suma, marca_de_premio(d.suma));
 END $$;
 
@@ -161,6 +170,8 @@ DECLARE
        OR cod_lot IN (SELECT loteria_de(codigo) FROM partir_codigos(xcod_lotp, 3) codigo));
   vendedores varchar[];
   numeros varchar[];
+  lineas bigint[];
+  debidos numeric[];
 BEGIN
   IF fecha IS NULL THEN
     return_value := 1;
@@ -172,19 +183,19 @@ BEGIN
     RETURN;
   END IF;
 
-  SELECT array_agg(vendedor), array_agg(nroticket) INTO vendedores, numeros
-  FROM (SELECT vendedor, nroticket
-        FROM tickets JOIN tickets_por_premiar(fecha, elegidas)
-          ON vendedor = xvendedor AND nroticket = xnroticket
-        ORDER BY vendedor, nroticket FOR NO KEY UPDATE OF tickets) bloqueados;
+  SELECT array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea), array_agg(xdebido)
+  INTO vendedores, numeros, lineas, debidos
+  FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
+        JOIN tickets ON vendedor = xvendedor AND nroticket = xnroticket
+        ORDER BY xvendedor, xnroticket FOR NO KEY UPDATE OF tickets) bloqueados;
 
-  -- Computed again under the locks: a ticket may have been voided since the first pass.
-  UPDATE tickdeta d SET montopremio = p.debido, premiadonum = marca_de_premio(p.debido)
-  FROM unnest(vendedores, numeros) AS t (vendedor, nroticket)
-  JOIN premios_debidos() p USING (vendedor, nroticket)
-  WHERE (d.vendedor, d.nroticket, d.linea) = (p.vendedor, p.nroticket, p.linea)
-    AND p.fechaticket = fecha AND p.cod_lot = ANY (elegidas)
-    AND (p.debido <> p.montopremio OR p.premiadonum <> marca_de_premio(p.montopremio));
+  -- A ticket may have been voided while its lock was awaited.
+  UPDATE tickdeta d
+  SET (montopremio, premiadonum) = (
+    SELECT premio, marca_de_premio(premio)
+    FROM (SELECT CASE WHEN d.anulada THEN 0 ELSE p.debido END) AS vigente (premio))
+  FROM unnest(vendedores, numeros, lineas, debidos) AS p (vendedor, nroticket, linea, debido)
+  WHERE (d.vendedor, d.nroticket, d.linea) = (p.vendedor, p.nroticket, p.linea);
 
   -- A sales point pays without saying how much: it was the prize that is now being replaced.
   UPDATE tickets t

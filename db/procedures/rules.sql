@@ -73,6 +73,14 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   END, 3)
 $$;
 
+-- Every number that premio_de_linea() compares a line with: a line on any other wins nothing.
+CREATE FUNCTION numeros_sorteados(r premiar) RETURNS text[]
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT ARRAY[r.pri_triple, r.seg_triple, r.ter_triple, r.pri_terminal, r.seg_terminal,
+               r.ter_terminal, r.prem_digito, r.triple_especial, r.terminal_especial,
+               r.premio_para, r.premio_parb, r.premio_para || r.premio_parb]::text[]
+$$;
+
 -- Whether it is too late to pay a ticket, given its seller's days of grace.
 CREATE FUNCTION ticket_caducado(fechaticket date, diascaduca numeric) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$

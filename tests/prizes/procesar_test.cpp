@@ -79,6 +79,13 @@ TEST_F(PrizeProcessingTest, TwinAnimalsPayOnceAndAPrizeRoundsToThreeDecimals) {
   EXPECT_THAT(tickets(), ElementsAre("4,163|S"));
 }
 
+TEST_F(PrizeProcessingTest, LesserPrizesWinOnTheirOwn) {
+  draw("NUM", "seg_triple, ter_triple, seg_terminal, ter_terminal", "'222', '333', '44', '55'");
+  sell("VA001", {"NUM 222 1", "NUM 333 1", "NUM 44 1", "NUM 55 1"});
+  sql(processing());
+  EXPECT_THAT(tickets(), ElementsAre("160|S"));
+}
+
 TEST_F(PrizeProcessingTest, OnlyWhatIsWrongInTheChosenLotteriesAndDateIsWritten) {
   sell("VA001", {"NUM 12 1", "ANI 12 1"});
   sell("VA001", {"NUM 12 1"}, 1);
