@@ -1,7 +1,6 @@
 #include "salespoints/datos.h"
 #include "salespoints/permisos.h"
 #include "salespoints/usuarios.h"
-#include "sellers/confirmacion.h"
 
 namespace quimbara {
 
@@ -56,7 +55,7 @@ void MaestroUsuarios::modificar(const db::Record& usuario) {
 }
 
 void MaestroUsuarios::eliminar(const db::Record& usuario) {
-  if (!confirmarBaja()) return;
+  if (!confirmarEliminacion(kBackOffice)) return;
   informarResultado(datos::eliminarUsuario(sesion(), usuario));
   activated();
 }

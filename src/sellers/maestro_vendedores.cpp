@@ -1,7 +1,6 @@
 #include "sellers/maestro_vendedores.h"
 
 #include "core/datos.h"
-#include "sellers/confirmacion.h"
 #include "sellers/datos.h"
 #include "sellers/editor_vendedor.h"
 #include "sellers/estacion.h"
@@ -63,7 +62,7 @@ void MaestroVendedores::modificar(const db::Record& vendedor) {
 
 void MaestroVendedores::eliminar(const db::Record& vendedor) {
   const QString codigo = vendedor["codvendedor"].text();
-  if (confirmarBaja()) {
+  if (confirmarEliminacion(kBackOffice)) {
     datos::eliminarVendedor(sesion(), codigo);
     ui::tell("Se Borro esto perfectamente " + codigo);
   }
