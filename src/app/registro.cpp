@@ -37,6 +37,7 @@
 #include "tickets/caducados.h"
 #include "tickets/pago_ticket.h"
 #include "tickets/verificacion.h"
+#include "reports/results/resultados_vendedores.h"
 
 namespace quimbara {
 
@@ -109,6 +110,8 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<ReporteConexiones>("Form49");
 
   // Seller results and text reports.
+  ventanas.registrar<ResultadosVendedores>("Form25", ResultadosVendedores::Resultados);
+  ventanas.registrar<ResultadosVendedores>("reporfiscal", ResultadosVendedores::Fiscal);
 }
 
 }  // namespace quimbara
