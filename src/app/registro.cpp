@@ -25,6 +25,7 @@
 #include "prizes/procesar_resultados.h"
 #include "reports/operational/reporte_conexiones.h"
 #include "reports/output/ventana_texto.h"
+#include "reports/results/resultados_vendedores.h"
 #include "salespoints/permisos.h"
 #include "salespoints/seriales.h"
 #include "salespoints/usuarios.h"
@@ -37,7 +38,6 @@
 #include "tickets/caducados.h"
 #include "tickets/pago_ticket.h"
 #include "tickets/verificacion.h"
-#include "reports/results/resultados_vendedores.h"
 
 namespace quimbara {
 

@@ -52,4 +52,10 @@ int procesarPremios(Sesion& sesion, QDate fecha, const QStringList& loterias) {
       .returnValue;
 }
 
+db::Result saldosDelDia(Sesion& sesion, const QString& loteria, const FechaServidor& ahora) {
+  return sesion.procedimiento("calcular_saldos_del_dia")
+      .with(loteria, ahora.fecha(), ahora.hora_servidor())
+      .run();
+}
+
 }  // namespace quimbara::datos

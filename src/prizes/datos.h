@@ -18,4 +18,7 @@ bool grabarPremios(Sesion& sesion, QDate fecha, const QString& loteria, const db
 // On a connection of its own. No lottery means all of them. Gives the return code.
 int procesarPremios(Sesion& sesion, QDate fecha, const QStringList& loterias);
 
+// Gives the new rows of terminals; its return value is 1 for no such lottery, 2 for no sellers.
+db::Result saldosDelDia(Sesion& sesion, const QString& loteria, const FechaServidor& ahora);
+
 }  // namespace quimbara::datos

@@ -2,6 +2,7 @@
 
 #include "prizes/derivacion.h"
 #include "prizes/premiacion.h"
+#include "prizes/saldos_del_dia.h"
 
 namespace quimbara {
 
@@ -9,6 +10,9 @@ namespace quimbara {
 class PremiarNumeros : public Premiacion {
  public:
   PremiarNumeros(Sesion& sesion, db::Record sorteo, QDate fecha);
+
+  // No control runs it.
+  void rptdetallado44(const QString& loteria) { calcularSaldosDelDia(sesion(), loteria); }
 
  private:
   void loaded() override;

@@ -7,6 +7,10 @@ namespace quimbara {
 
 // A report's criteria, the borders box, Generar and Regresar. Esc closes.
 class Criterios : public Ventana {
+ public:
+  // False, after the no-data message, when there are no rows.
+  static bool hayDatos(const db::Recordset& filas, const QString& titulo = kBackOffice);
+
  protected:
   using Escritor = std::function<html::Pagina(const db::Recordset&, const html::Rotulos&)>;
 
@@ -20,8 +24,6 @@ class Criterios : public Ventana {
   // Shows the rows through the writer, or the no-data message when there are none.
   void reportar(const db::Recordset& filas, const Escritor& escritor, const QString& titulo1,
                 const QString& titulo2 = {}, AreaTicket area = AreaTicket::SinCambio);
-  // Its parts, for a report that needs more than that.
-  bool hayDatos(const db::Recordset& filas, const QString& titulo = kBackOffice);
   html::Rotulos rotulos(const QString& titulo1, const QString& titulo2 = {}) const;
 
   ui::CheckBox& bordes_;

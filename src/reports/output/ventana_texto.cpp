@@ -76,14 +76,20 @@ class Tabulador : public QStyledItemDelegate {
 
 void VentanaTexto::mostrar(Sesion& sesion, const QStringList& lineas,
                            const QList<int>& tabulaciones) {
-  auto* ventana = dynamic_cast<VentanaTexto*>(ui::Window::find(kNombre));
+  ui::Window* ventana = ui::Window::find(kNombre);
   if (!ventana) ventana = new VentanaTexto(sesion);
+  escribir(lineas, tabulaciones);
+  ventana->present();
+}
+
+void VentanaTexto::escribir(const QStringList& lineas, const QList<int>& tabulaciones) {
+  auto* ventana = dynamic_cast<VentanaTexto*>(ui::Window::find(kNombre));
+  if (!ventana) return;
   ventana->tabulaciones_ = tabulaciones.isEmpty() ? QList{kTabulacionPropia} : tabulaciones;
   ui::ListBox& lista = ventana->lineas_;
   lista.itemDelegate()->deleteLater();
   lista.setItemDelegate(new Tabulador(lista, lineas, ventana->tabulaciones_));
   lista.options(lineas);
-  ventana->present();
 }
 
 VentanaTexto::VentanaTexto(Sesion& sesion) : Ventana(sesion, kNombre, "Visualizar Reporte") {

@@ -11,7 +11,10 @@ class VentanaTexto : public Ventana {
  public:
   // Replaces the lines and the tab stops (see tabular()), and shows the window. With no stops it
   // uses its own, which right-aligns every ten characters.
-  static void mostrar(Sesion& sesion, const QStringList& lineas, const QList<int>& tabulaciones);
+  static void mostrar(Sesion& sesion, const QStringList& lineas,
+                      const QList<int>& tabulaciones = {});
+  // Only replaces them, and only when the window is open.
+  static void escribir(const QStringList& lineas, const QList<int>& tabulaciones = {});
 
   // Offers "Ver Ticket", until the window closes, for a report whose lines begin with a ticket's
   // number.

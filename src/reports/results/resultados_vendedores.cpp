@@ -52,7 +52,8 @@ db::Recordset ResultadosVendedores::delGrupo(const db::Recordset& filas,
   if (jefe.isEmpty()) return filas;
   db::Recordset suyas(filas.columns());
   for (const db::Record& fila : filas) {
-    if (sameCode(fila[columnaDelCodigo].text(), jefe) || sameCode(fila["perteneceal"].text(), jefe)) {
+    if (sameCode(fila[columnaDelCodigo].text(), jefe) ||
+        sameCode(fila["perteneceal"].text(), jefe)) {
       suyas.append(fila.values());
     }
   }

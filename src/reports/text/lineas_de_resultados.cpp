@@ -27,9 +27,12 @@ QString lineaDeClase(const db::Record& loteria, int clase, const Cifras& cifras)
   constexpr std::array kRotulos{"\t Dg", " Te", "Tp", "Te2", "Tp2"};
   const QString nombre =
       loteria["cod_lot"].text() + " - " + loteria["desc_lot"].text().left(10).trimmed();
-  return QStringList{nombre.leftJustified(kAnchoDeNombre), kRotulos[clase],
-                     cifras.ventas.grouped(0),             cifras.premios.grouped(0),
-                     cifras.comision.floored().grouped(0), cifras.total.plain()}
+  return QStringList{nombre.leftJustified(kAnchoDeNombre),
+                     kRotulos[clase],
+                     cifras.ventas.grouped(0),
+                     cifras.premios.grouped(0),
+                     cifras.comision.floored().grouped(0),
+                     cifras.total.plain()}
       .join(u'\t');
 }
 
@@ -69,8 +72,9 @@ QStringList detallado(const CriteriosDeResultados& criterios, const db::Recordse
     }
     general += suma;
   }
-  return lineas + QStringList{"", kRaya, "\tTOTALES REPORTADOS Bs.", kColumnas,
-                              lineaDeTotal(general), kRaya};
+  return lineas +
+         QStringList{"",   kRaya, "\tTOTALES REPORTADOS Bs.", kColumnas, lineaDeTotal(general),
+                     kRaya};
 }
 
 QStringList porLoteria(const CriteriosDeResultados& criterios, const db::Recordset& vendedores,

@@ -74,24 +74,24 @@ TEST_F(SellerResultsTest, DetailedTextReportUsesItsOwnRatesAndRounding) {
   const QString lottery = QString("AAA - La de la m").leftJustified(40);
   const QString columns = "\t\t\t\tVenta\tPremios\tComis\t TOTAL ";
   const QString total = "\t\t\t\t1535\t700\t136\t699";
-  EXPECT_THAT(run(&ResultadosVendedores::rptdetallado).mid(3),
-              ElementsAre("Vendedor : 00001 Jefe", "Loteria\t\t\tTi\tVenta\tPremios\tComis\tTOTAL ",
-                          lottery + "\t\t Dg\t100\t0\t12\t88",
-                          lottery + "\t Te\t1.235\t700\t123\t411", lottery + "\tTe2\t200\t0\t0\t200",
-                          "Tot:" + total, "", "\tTotal Vendedor 00001 Jefe Bs.", columns, total, "",
-                          "\tTOTALES REPORTADOS Bs.", columns, total));
+  EXPECT_THAT(
+      run(&ResultadosVendedores::rptdetallado).mid(3),
+      ElementsAre("Vendedor : 00001 Jefe", "Loteria\t\t\tTi\tVenta\tPremios\tComis\tTOTAL ",
+                  lottery + "\t\t Dg\t100\t0\t12\t88", lottery + "\t Te\t1.235\t700\t123\t411",
+                  lottery + "\tTe2\t200\t0\t0\t200", "Tot:" + total, "",
+                  "\tTotal Vendedor 00001 Jefe Bs.", columns, total, "", "\tTOTALES REPORTADOS Bs.",
+                  columns, total));
 }
 
 TEST_F(SellerResultsTest, TextReportByLotteryListsEverySeller) {
   open("Form25").pick("LALOTERIA", "AAB");
   const auto seller = [](const QString& name) { return name.leftJustified(40) + "\t\t"; };
-  EXPECT_THAT(run(&ResultadosVendedores::rptporloteria).mid(3),
-              ElementsAre("Loteria: AAB Tarde", Has("Vendedor\t"),
-                          seller("00001 - Jefe") + "0\t0\t0\t0",
-                          seller("00002 - Solo") + "0\t0\t0\t0",
-                          seller("00003 - Miembro") + "1000\t0\t80\t920",
-                          "TOTALES LOTERIA : AAB Tarde", "\t\t\t\t1000\t0\t80\t920",
-                          "\t\t\t\t1000\t0\t80\t920"));
+  EXPECT_THAT(
+      run(&ResultadosVendedores::rptporloteria).mid(3),
+      ElementsAre("Loteria: AAB Tarde", Has("Vendedor\t"), seller("00001 - Jefe") + "0\t0\t0\t0",
+                  seller("00002 - Solo") + "0\t0\t0\t0",
+                  seller("00003 - Miembro") + "1000\t0\t80\t920", "TOTALES LOTERIA : AAB Tarde",
+                  "\t\t\t\t1000\t0\t80\t920", "\t\t\t\t1000\t0\t80\t920"));
 }
 
 TEST_F(SellerResultsTest, TotalsReportsCloseEveryLotteryAndLoseNoRow) {
@@ -105,18 +105,18 @@ TEST_F(SellerResultsTest, TotalsReportsCloseEveryLotteryAndLoseNoRow) {
                           "TOTALES |1.892|181|700|1.011", "", "LOTERIA: AAB Tarde", Has("TIPO"),
                           "Miembro\t1.000|80||920", "TOTALES |1.000|80||920",
                           "TOTALES |2.892|261|700|1.931"));
-  EXPECT_THAT(figures(&ResultadosVendedores::rptresumidovendeLOTERIAojo),
-              ElementsAre("LOTERIA: AAA La de la mañana", Has("TIPO|\tVENTAS"),
-                          "Miembro|300|30||270", "|1.592|151|700|741",
-                          "TOTALES G|1.892|181|700|1.011", "", "LOTERIA: AAB Tarde",
-                          Has("TIPO|VENTAS"), "Miembro|1.000|80||920", "TOTALES N|1.000|80||920",
-                          "TOTALES T|2.892|261|700|1.931"));
+  EXPECT_THAT(
+      figures(&ResultadosVendedores::rptresumidovendeLOTERIAojo),
+      ElementsAre("LOTERIA: AAA La de la mañana", Has("TIPO|\tVENTAS"), "Miembro|300|30||270",
+                  "|1.592|151|700|741", "TOTALES G|1.892|181|700|1.011", "", "LOTERIA: AAB Tarde",
+                  Has("TIPO|VENTAS"), "Miembro|1.000|80||920", "TOTALES N|1.000|80||920",
+                  "TOTALES T|2.892|261|700|1.931"));
 
   window.pick("Combo1", "4").pick("LALOTERIA", "AAB");
-  EXPECT_THAT(figures(&ResultadosVendedores::rptresumidovendeLOTERIAojo),
-              ElementsAre("LOTERIA: AAB TardeModo :4.- Trip. Especial", Has("TIPO"),
-                          "Jefe|1.000|80||920", "TOTALES G|1.000|80||920",
-                          "TOTALES T|1.000|80||920"));
+  EXPECT_THAT(
+      figures(&ResultadosVendedores::rptresumidovendeLOTERIAojo),
+      ElementsAre("LOTERIA: AAB TardeModo :4.- Trip. Especial", Has("TIPO"), "Jefe|1.000|80||920",
+                  "TOTALES G|1.000|80||920", "TOTALES T|1.000|80||920"));
   window.pick("Combo1", "1");
   EXPECT_THAT(figures(&ResultadosVendedores::rptresumidovendeLOTERIAojo), IsEmpty());
   EXPECT_THAT(messages(), ElementsAre(Has("No hay datos Para Procesar")));
