@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "core/fallo_de_conexion.h"
 #include "platform/db/connection.h"
 
 namespace quimbara {
@@ -9,6 +10,8 @@ namespace {
 
 // Silent unless asked for: QT_LOGGING_RULES=quimbara.errores.debug=true
 Q_LOGGING_CATEGORY(errores, "quimbara.errores", QtWarningMsg)
+
+}  // namespace
 
 void explicarFalloDeConexion(const Error& causa) {
   if (causa.fault() == Fault::Unreachable) {
@@ -19,8 +22,6 @@ void explicarFalloDeConexion(const Error& causa) {
                .arg(QString::number(causa.number()), causa.description()),
            "Error al Abrir Conexión...(Zenloka)");
 }
-
-}  // namespace
 
 void informar(const QString& texto, const QString& titulo) {
   ui::tell(texto, ui::Icon::Information, titulo);
