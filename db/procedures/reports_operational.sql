@@ -66,6 +66,16 @@ CREATE FUNCTION rpttaquillatotales(xfechad text, xfechah text, xvendedor text)
 RETURNS TABLE (vendedor text, total_venta numeric)
 LANGUAGE sql STABLE AS $$ SELECT * FROM rpttaquillatotalesgrupo(xfechad, xfechah, xvendedor) $$;
 
+-- The amount played on each number. The types are '1' triples, '2' terminals, '3' special triples,
+-- '4' special terminals and '5' digits; the monitors number the two special ones the other way.
+CREATE FUNCTION rptlistas(xfecha text, xtipo text, xcod_lot text, sin_uso1 text, sin_uso2 text,
+                          xvendedor text)
+RETURNS TABLE (numero_normal text, especial text, jugada text, monto_digito numeric,
+               monto_normal numeric, montoespecial numeric, desc_jugada text)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM sumas_acumuladas(xcod_lot, a_fecha(xfecha), translate(xtipo, '34', '43'), xvendedor)
+$$;
+
 -- A year's totals, in millions, for each month of `meses` ('1' to '9', 'A' to 'C'). The chart
 -- offers only group heads, so a seller of the range brings his group. `opciones` selects nothing.
 CREATE FUNCTION devuelvegraficar(anio text, vended text, vendeh text, meses text, opciones text)

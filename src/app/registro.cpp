@@ -23,7 +23,16 @@
 #include "prizes/catalogo_premios.h"
 #include "prizes/premiar_animales.h"
 #include "prizes/procesar_resultados.h"
+#include "reports/operational/actividad_agencias.h"
+#include "reports/operational/grafico/resumen_por_meses.h"
+#include "reports/operational/reporte_asistencias.h"
+#include "reports/operational/reporte_bitacora.h"
 #include "reports/operational/reporte_conexiones.h"
+#include "reports/operational/reporte_lineup.h"
+#include "reports/operational/reporte_listas.h"
+#include "reports/operational/reporte_no_premiadas.h"
+#include "reports/operational/reporte_premios_numero.h"
+#include "reports/operational/reporte_punto_venta.h"
 #include "reports/output/ventana_texto.h"
 #include "reports/results/resultados_vendedores.h"
 #include "salespoints/permisos.h"
@@ -107,7 +116,16 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<ReporteSaldos>("rptgastojugada", ReporteSaldos::deJugadaYGastos());
 
   // Operational reports.
+  ventanas.registrar<ReportePuntoVenta>("Form23");
+  ventanas.registrar<ReporteListas>("Form40");
+  ventanas.registrar<ReporteLineup>("Form42");
+  ventanas.registrar<ResumenPorMeses>("Form29");
+  ventanas.registrar<ReportePremiosNumero>("rpn");
+  ventanas.registrar<ReporteNoPremiadas>("Reporte_no_premiado");
   ventanas.registrar<ReporteConexiones>("Form49");
+  ventanas.registrar<ReporteBitacora>("bitacora");
+  ventanas.registrar<ActividadAgencias>("Form57");
+  ventanas.registrar<ReporteAsistencias>("Form56");
 
   // Seller results and text reports.
   ventanas.registrar<ResultadosVendedores>("Form25", ResultadosVendedores::Resultados);
