@@ -141,7 +141,8 @@ BEGIN
     ORDER BY v.codvendedor;
 END $$;
 
--- The sales of the draws that have no result yet, by seller and lottery.
+-- The sales of the draws that have no result yet, by seller and lottery. Those draws are found
+-- first, so that no line of the others is read.
 CREATE FUNCTION rpt_lot_no_premiadas(fd text, fh text, v text)
 RETURNS TABLE (codvendedor varchar, nombre_vend varchar, cod_lot varchar, desc_lot varchar,
                monto numeric)
@@ -150,16 +151,22 @@ DECLARE
   codigo text := vendedor_de(v);
 BEGIN
   RETURN QUERY
-    SELECT ven.codvendedor, ven.nombre_vend, l.cod_lot, l.desc_lot, ventas.total
-    FROM (SELECT d.vendedor, d.cod_lot, sum(d.monto) AS total
-          FROM tickdeta d
-          WHERE d.fechaticket BETWEEN a_fecha(fd) AND a_fecha(fh) AND NOT d.anulada
-            AND (en_blanco(v) OR d.vendedor = codigo)
-            AND NOT EXISTS (SELECT FROM premiar r
-                            WHERE r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot)
-          GROUP BY d.vendedor, d.cod_lot) ventas
+    WITH dias AS (
+      SELECT DISTINCT fecha FROM resumen_diario WHERE fecha BETWEEN a_fecha(fd) AND a_fecha(fh)
+    ), sorteos AS (
+      SELECT fecha, l.cod_lot FROM dias, loterias l
+      EXCEPT SELECT r.fechapremio, r.cod_lot FROM premiar r
+             WHERE r.fechapremio BETWEEN a_fecha(fd) AND a_fecha(fh)
+    )
+    SELECT ven.codvendedor, ven.nombre_vend, l.cod_lot, l.desc_lot, sum(ventas.total)
+    FROM sorteos s
+    JOIN loterias l ON l.cod_lot = s.cod_lot,
+    LATERAL (SELECT d.vendedor, sum(d.monto) AS total FROM tickdeta d
+             WHERE d.fechaticket = s.fecha AND d.cod_lot = s.cod_lot AND NOT d.anulada
+               AND (en_blanco(v) OR d.vendedor = codigo)
+             GROUP BY d.vendedor) ventas
     JOIN vendedor ven ON ven.codvendedor = ventas.vendedor
-    JOIN loterias l ON l.cod_lot = ventas.cod_lot
+    GROUP BY ven.codvendedor, l.cod_lot
     ORDER BY ven.codvendedor, l.cod_lot;
 END $$;
 
