@@ -54,23 +54,17 @@ CREATE FUNCTION premiappal(xfecha text)
 RETURNS TABLE (cod_lot text, desc_lot text, pritri text, segtri text, tertri text, priter text,
                segter text, terter text, tries text, desjug text, desesp text, predig text,
                teres text, jueganormal text, juegaespecial text, procesado text, juegapar text,
-               premio_para text, premio_parb text, premio_simple text, horapremio text)
+               premio_para text, premio_parb text, premio_simple text, hora_cierre text)
 LANGUAGE sql STABLE AS $$
-  SELECT l.cod_lot, l.desc_lot, sin_blancos(r.pri_triple), sin_blancos(r.seg_triple),
-         sin_blancos(r.ter_triple), sin_blancos(r.pri_terminal), sin_blancos(r.seg_terminal),
-         sin_blancos(r.ter_terminal), sin_blancos(r.triple_especial), sin_blancos(j.desc_jugada),
-         sin_blancos(e.desc_espec), sin_blancos(r.prem_digito), sin_blancos(r.terminal_especial),
-         l.jueganormal, l.juegaespecial, coalesce(r.procesado, 'N'), l.juegapar,
-         sin_blancos(r.premio_para), sin_blancos(r.premio_parb), sin_blancos(r.premio_simple),
-         sin_blancos(r.horapremio::text)
-  FROM loterias l
-  LEFT JOIN premiar r ON r.fechapremio = a_fecha(xfecha) AND r.cod_lot = l.cod_lot
-  LEFT JOIN jugadas e ON e.especial = r.especial
-  LEFT JOIN jugadeta j ON j.especial = r.especial AND j.jugada = r.jugada
-  WHERE r.cod_lot IS NOT NULL
-     OR (ARRAY[dia_1, dia_2, dia_3, dia_4, dia_5, dia_6, dia_7])
-          [extract(isodow FROM a_fecha(xfecha))] = 'S'
-  ORDER BY l.cod_lot
+  SELECT s.cod_lot, s.desc_lot, s.pri_triple, s.seg_triple, s.ter_triple, s.pri_terminal,
+         s.seg_terminal, s.ter_terminal, s.triple_especial, sin_blancos(j.desc_jugada),
+         sin_blancos(e.desc_espec), s.prem_digito, s.terminal_especial, s.jueganormal,
+         s.juegaespecial, s.procesado, s.juegapar, s.premio_para, s.premio_parb, s.premio_simple,
+         s.hora_cierre
+  FROM premiappalweb(xfecha, '1') s
+  LEFT JOIN jugadas e ON e.especial = s.especial
+  LEFT JOIN jugadeta j ON j.especial = s.especial AND j.jugada = s.jugada
+  ORDER BY s.cod_lot
 $$;
 
 CREATE FUNCTION premio_sin_cobrar(t tickets) RETURNS boolean
