@@ -135,6 +135,7 @@ void VentanaLineup::ajustar(int fila, const Movimiento& grabado,
   if (esActual()) {
     if (anterior) saldos = conMovimiento(saldos, anterior->tipo, -anterior->monto);
     saldos = conMovimiento(saldos, grabado.tipo, grabado.monto);
+    saldos.set("fecha", grabado.fecha);
   } else if (grabado.tipo.startsWith(u'0')) {  // the older window only ever noted the payment
     saldos.set("deposito", saldos["deposito"].decimal() + grabado.monto);
   }

@@ -62,6 +62,7 @@ TEST_F(LineupTest, PaymentLoanAndInstalmentsAgreeOnScreenAfterReopeningAndInTheH
 TEST_F(LineupTest, RowAdjustedInPlaceEqualsAFreshRead) {
   sell("A", {"ZUL 123 333.33"});
   lend("A", "1000", "10", 3);
+  sell("B", {"ZUL 123 10"}, 4);
   option("Command2");
   lineup_.click("Command1").select(1);  // another row is current from here on
   const auto expectFresh = [&](const QString& step) {
@@ -70,8 +71,8 @@ TEST_F(LineupTest, RowAdjustedInPlaceEqualsAFreshRead) {
         sesion().sentencia("SELECT * FROM saldos_de_lineup(current_date) ORDER BY 1").rows());
     const db::Recordset& shown = lineup_.get<ui::Grid>("DataGrid1").rows();
     for (int row = 0; row < 3; ++row) {
-      for (int column = 3; column < 10; ++column) {
-        EXPECT_EQ(shown[row][column].decimal(), fresh[row][column].decimal()) << step.toStdString();
+      for (int column = 0; column < 10; ++column) {
+        EXPECT_EQ(shown[row][column].text(), fresh[row][column].text()) << step.toStdString();
       }
     }
   };
@@ -89,6 +90,10 @@ TEST_F(LineupTest, RowAdjustedInPlaceEqualsAFreshRead) {
     editor_.type("txtmonto_mov", "2" + code + ".5").click("Grabar");
     expectFresh("modify " + code);
   }
+
+  lineup_.select(1).click("Command1");
+  addMovement("B1", "0", "9");
+  expectFresh("first activity of the day");
 }
 
 TEST_F(LineupTest, MovementOfAnotherDateThanTheOneShownIsReadAgain) {
