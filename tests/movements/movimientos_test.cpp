@@ -56,6 +56,16 @@ TEST_F(SellerMovementsTest, PaymentIsPresetFromItsOwnSellersBalance) {
   EXPECT_EQ(editor_.type("txtmonto_mov", "5").pick("txtdescri_mov", "0").text("txtmonto_mov"), "5");
 }
 
+TEST_F(SellerMovementsTest, ReversalTypedOverThePresetAmountKeepsItsSign) {
+  book("A", "1.- Pago Banca a Vendedor", "100", 1);
+  openMovements();
+  movements_.click("Grabar");
+  editor_.type("txtnomov", "1").pick("txtdescri_mov", "0").focus("txtmonto_mov").keys("-70");
+  editor_.click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+  EXPECT_EQ(value("SELECT monto_mov FROM movimientos WHERE nromov = '1'"), "-70");
+}
+
 TEST_F(SellerMovementsTest, RefusedEntryStaysOpenAndChangesNothing) {
   book("B", "2.- Prestamo", "1", 9);
   openMovements();
