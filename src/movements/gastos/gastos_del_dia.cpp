@@ -40,6 +40,7 @@ void GastosDelDia::activated() {
 }
 
 void GastosDelDia::releer() {
+  mostrar({});  // a failed call must not leave the expenses of another date under this one
   mostrar(datos::gastosDelDia(sesion(), primerapalabra(vendedor_), fecha_.date()));
 }
 
