@@ -75,7 +75,7 @@ TEST_F(DeskTest, CalculatorFollowsItsTable) {
 TEST_F(DeskTest, CurrencyButtonsChangeOnlyTheLabels) {
   const Screen calculator = open("fCalculator").keys("1,5").click("btButton(13)").keys("0");
   calculator.press(Qt::Key_Enter).click("Command1").click("Command1").click("Command2");
-  EXPECT_EQ(calculator.text("lblReg(0)"), "1.500,00");
+  EXPECT_EQ(calculator.keys("z").text("lblReg(0)"), "1.500,00");
   EXPECT_EQ(calculator.text("lblReg(2)"), "Error 11");
   EXPECT_EQ(calculator.keys("=").text("lblReg(0)"), "1,5");
 }

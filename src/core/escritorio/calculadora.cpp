@@ -82,6 +82,7 @@ bool Calculadora::previewKey(const QKeyEvent& evento) {
 
 void Calculadora::pulsar(QChar tecla) {
   if (!calculo_.pulsar(tecla)) QApplication::beep();
+  if (!Calculo::conoce(tecla)) return;  // a stray key must not undo a conversion on display
   for (int n = 0; n < Calculo::kRegistros; ++n) {
     valores_[n]->setText(calculo_.registro(n).texto);
     signos_[n]->setText(calculo_.registro(n).negativo ? "-" : "");

@@ -94,6 +94,8 @@ void operar(const Registro& a, const QString& operacion, const Registro& b, Regi
 
 }  // namespace
 
+bool Calculo::conoce(QChar tecla) { return kTecleadas.contains(tecla.toUpper()); }
+
 bool Calculo::pulsar(QChar tecla) {
   const qsizetype lugar = kTecleadas.indexOf(tecla.toUpper());
   if (lugar < 0) return false;

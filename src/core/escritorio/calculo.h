@@ -15,6 +15,8 @@ class Calculo {
   };
   enum { kPrimero, kSegundo, kResultado, kMemoria, kRegistros };
 
+  // Whether it is one of the calculator's keys at all.
+  static bool conoce(QChar tecla);
   // False when the key is refused.
   bool pulsar(QChar tecla);
 
