@@ -1,7 +1,10 @@
 -- Small functions that every subject uses: reading arguments, resolving codes, the usage log.
 
+CREATE FUNCTION sin_blancos(texto text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(btrim(texto), '') $$;
+
 CREATE FUNCTION en_blanco(texto text) RETURNS boolean
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(btrim(texto), '') = '' $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT sin_blancos(texto) = '' $$;
 
 -- The date of a 'dd/mm/yyyy' text; null for anything else.
 CREATE FUNCTION fecha_o_nulo(texto text) RETURNS date LANGUAGE plpgsql IMMUTABLE AS $$

@@ -151,7 +151,7 @@ DECLARE
   dia date := a_fecha(xfecha);
   loteria text := loteria_de(xloteria);
   elegido text := coalesce(vendedor_de(xcodigo_vend), btrim(xcodigo_vend), '');
-  buscado text := coalesce(btrim(xnumero), '');
+  buscado text := sin_blancos(xnumero);
   minimo integer := coalesce(xmonto, 0);
 BEGIN
   return_value := 0;

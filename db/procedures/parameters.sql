@@ -169,9 +169,10 @@ LANGUAGE plpgsql AS $$
 DECLARE
   tabla text := lower(xtabla);
   columna text := lower(xcolumna);
-  comunes text[] := '{lim_tri, lim_ter, comi_tri, comi_ter, p_tri_1, p_ter_1, p_ter_2, comision_jefe}';
+  comunes text[] :=
+    '{lim_tri, lim_ter, comi_tri, comi_ter, p_tri_1, p_ter_1, p_ter_2, comision_jefe}'::text[];
   admitidas text[] := CASE tabla
-    WHEN 'ven_lot' THEN comunes || '{lim_digito, comi_digito, premio_digito}'
+    WHEN 'ven_lot' THEN comunes || '{lim_digito, comi_digito, premio_digito}'::text[]
     WHEN 'vendespec' THEN comunes END;
   cambiadas integer := 0;
 BEGIN

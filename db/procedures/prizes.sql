@@ -6,9 +6,6 @@ CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
   SELECT pg_advisory_xact_lock(hashtext('sorteos'), fecha - date '2000-01-01')
 $$;
 
-CREATE FUNCTION sin_blancos(texto text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(btrim(texto), '') $$;
-
 -- The animals that a draw offers: the details of its special play or, without any, the usual ones.
 CREATE FUNCTION listar_animales_especiales(xespecial text)
 RETURNS TABLE (animal text, desc_animal text)

@@ -67,4 +67,8 @@ bool enviarMensaje(Sesion& sesion, const QString& vendedor, const QString& texto
   return sesion.procedimiento("mensajessp1").with(vendedor, texto, "*****", "0").run().succeeded();
 }
 
+db::Recordset jugadasEspeciales(Sesion& sesion) {
+  return sesion.procedimiento("DSPjugadase").rows();
+}
+
 }  // namespace quimbara::datos

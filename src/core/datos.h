@@ -23,4 +23,6 @@ bool grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QStri
 db::Recordset destinatarios(Sesion& sesion);
 bool enviarMensaje(Sesion& sesion, const QString& vendedor, const QString& texto);
 
+db::Recordset jugadasEspeciales(Sesion& sesion);
+
 }  // namespace quimbara::datos

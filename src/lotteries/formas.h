@@ -7,11 +7,6 @@
 
 namespace quimbara {
 
-// How the save of a special play or of a detail is acknowledged; the code follows.
-inline QString textoDeGrabado(Modo modo) {
-  return modo == Modo::Agregar ? "Se Agrego perfectamente " : "Se Actualizo perfectamente ";
-}
-
 // Codes and names at the left, with a pop-up menu; the read-only detail at the right.
 class MaestroDeSorteos : public Maestro {
  protected:

@@ -1,3 +1,4 @@
+#include "core/formas/texto_de_grabado.h"
 #include "lotteries/datos.h"
 #include "lotteries/loterias.h"
 

@@ -1,5 +1,6 @@
 #include "monitoring/bloqueo_numeros.h"
 
+#include "core/datos.h"
 #include "monitoring/datos.h"
 #include "monitoring/marcas.h"
 
@@ -42,7 +43,7 @@ BloqueoNumeros::BloqueoNumeros(Sesion& sesion)
 void BloqueoNumeros::loaded() {
   releer();
   loterias_.options(itemsDe(sesion().rs_loterias, "cod_lot", "desc_lot", " "));
-  especial_.options(itemsDe(datos::especialesBloqueables(sesion()), "especial", "desc_espec"));
+  especial_.options(itemsDe(datos::jugadasEspeciales(sesion()), "especial", "desc_espec"));
   const QStringList detalles = itemsDe(sesion().rs_jugadeta, "jugada", "desc_jugada");
   if (!detalles.isEmpty()) jugada_.options(detalles + QStringList{"* - Todas"});
 }

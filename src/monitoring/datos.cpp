@@ -18,10 +18,6 @@ db::Command monitoronline(Sesion& sesion, const ConsultaMonitor& consulta, const
 
 db::Recordset bloqueos(Sesion& sesion) { return sesion.procedimiento("DSPbloqueados").rows(); }
 
-db::Recordset especialesBloqueables(Sesion& sesion) {
-  return sesion.procedimiento("DSPjugadase").rows();
-}
-
 bool grabarBloqueo(Sesion& sesion, const Bloqueo& bloqueo) {
   return sesion.procedimiento("actbloqueados")
       .with("1", bloqueo.numero.trimmed().toUpper(), bloqueo.monto.trimmed(), bloqueo.jugada,

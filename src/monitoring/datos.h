@@ -14,7 +14,6 @@ struct Bloqueo {
 };
 
 db::Recordset bloqueos(Sesion& sesion);
-db::Recordset especialesBloqueables(Sesion& sesion);
 bool grabarBloqueo(Sesion& sesion, const Bloqueo& bloqueo);
 // Takes a row of bloqueos().
 bool eliminarBloqueo(Sesion& sesion, const db::Record& fila);

@@ -30,8 +30,4 @@ int grabarMovimiento(Sesion& sesion, Modo modo, const Movimiento& movimiento,
       .returnValue;
 }
 
-db::Recordset cuentasDeMovimiento(Sesion& sesion) {
-  return sesion.procedimiento("dspcuentas").with("0").rows();
-}
-
 }  // namespace quimbara::datos

@@ -16,6 +16,4 @@ db::Result eliminarMovimiento(Sesion& sesion, const QString& vendedor, QDate fec
 int grabarMovimiento(Sesion& sesion, Modo modo, const Movimiento& movimiento,
                      const QString& operador);
 
-db::Recordset cuentasDeMovimiento(Sesion& sesion);
-
 }  // namespace quimbara::datos

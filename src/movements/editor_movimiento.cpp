@@ -1,5 +1,6 @@
 #include "movements/editor_movimiento.h"
 
+#include "movements/cuentas/datos.h"
 #include "movements/datos.h"
 #include "movements/lineup_abierto.h"
 
@@ -56,7 +57,7 @@ void EditorMovimiento::loaded() {
 
 void EditorMovimiento::leerCuentasYFecha() {
   const QStringList cuentas =
-      itemsDe(datos::cuentasDeMovimiento(sesion()), "codigo_cuenta", "banco_cuenta");
+      itemsDe(datos::cuentasBancarias(sesion()), "codigo_cuenta", "banco_cuenta");
   const FechaServidor ahora = sesion().fechaservidor();
   hora_ = ahora.hora_servidor();
   cuenta_.options(cuentas);

@@ -1,4 +1,4 @@
-#include "lotteries/formas.h"
+#include "core/formas/texto_de_grabado.h"
 #include "plays/datos.h"
 #include "plays/jugadas.h"
 

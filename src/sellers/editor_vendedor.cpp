@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/datos.h"
+#include "core/formas/texto_de_grabado.h"
 #include "sellers/codigos.h"
 #include "sellers/datos.h"
 
@@ -75,8 +76,7 @@ bool EditorVendedor::grabar(const db::Record& /*valores*/) {
     rechazar("Hubo problemas realizando la transaccion!");
     return false;
   }
-  ui::tell((agrega() ? "Se Agrego perfectamente " : "Se Actualizo perfectamente ") +
-           ficha_.codigo.text());
+  ui::tell(textoDeGrabado(modo()) + ficha_.codigo.text());
   // The seller is stored: the window closes even if this fails, lest he be sent again.
   guard([this] { sesion().rs_vendedores = datos::vendedores(sesion()); });
   return true;

@@ -22,12 +22,4 @@ db::Recordset hcaduca(Sesion& sesion, const QString& estado, QDate desde, QDate 
   return sesion.procedimiento("hcaduca").with(estado, desde, hasta, vendedor).timeout(900).rows();
 }
 
-db::Recordset totalesDeUnVendedor(Sesion& sesion, QDate desde, QDate hasta,
-                                  const QString& vendedor) {
-  return sesion.procedimiento("rpttaquillatotales")
-      .with(desde, hasta, vendedor)
-      .timeout(900)
-      .rows();
-}
-
 }  // namespace quimbara::datos

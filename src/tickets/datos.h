@@ -11,7 +11,5 @@ db::Recordset rpttckc(Sesion& sesion, QDate desde, QDate hasta, const QStringLis
                       const QString& modo);
 db::Recordset hcaduca(Sesion& sesion, const QString& estado, QDate desde, QDate hasta,
                       const QString& vendedor);
-db::Recordset totalesDeUnVendedor(Sesion& sesion, QDate desde, QDate hasta,
-                                  const QString& vendedor);
 
 }  // namespace quimbara::datos

@@ -1,3 +1,4 @@
+#include "reports/output/datos_ticket.h"
 #include "reports/output/paginas_operativas.h"
 #include "reports/output/paginas_tickets.h"
 #include "reports/output/ventana_ticket.h"
@@ -38,8 +39,8 @@ void HistoricoDeCaducados::reportetotales() {
   const auto escritor = [this](const db::Recordset& filas, const html::Rotulos& titulos) {
     return html::reportetotalesventa(filas, titulos, sesion().fechaservidor());
   };
-  mostrar(datos::totalesDeUnVendedor(sesion(), desde_.date(), hasta_.date(),
-                                     primerapalabra(vendedor_.text())),
+  mostrar(datos::totalesPorPuntoDeVenta(sesion(), desde_.date(), hasta_.date(),
+                                        primerapalabra(vendedor_.text())),
           escritor, AreaTicket::SinCambio);
 }
 

@@ -7,14 +7,6 @@ db::Recordset ticketsDePuntoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
   return sesion.procedimiento("rptptovta").with(desde, vendedor, estado, hasta).timeout(900).rows();
 }
 
-db::Recordset totalesPorPuntoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
-                                     const QString& vendedor) {
-  return sesion.procedimiento("rpttaquillatotales")
-      .with(desde, hasta, vendedor)
-      .timeout(900)
-      .rows();
-}
-
 db::Recordset totalesPorGrupoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
                                      const QString& vendedor, const db::Value& grupo) {
   return sesion.procedimiento("rpttaquillatotalesGRUPO")
@@ -48,10 +40,6 @@ db::Recordset premiosPorNumero(Sesion& sesion, const NumeroBuscado& buscado, QDa
       .with(buscado.loteria, buscado.numero, buscado.jugada, buscado.especial, fecha, vendedor)
       .timeout(900)
       .rows();
-}
-
-db::Recordset especialesParaReporte(Sesion& sesion) {
-  return sesion.procedimiento("DSPjugadase").rows();
 }
 
 db::Recordset detallesParaReporte(Sesion& sesion) {

@@ -7,8 +7,6 @@ namespace quimbara::datos {
 // An empty seller, special play or operator stands for all of them.
 db::Recordset ticketsDePuntoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
                                     const QString& vendedor, const QString& estado);
-db::Recordset totalesPorPuntoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
-                                     const QString& vendedor);
 db::Recordset totalesPorGrupoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
                                      const QString& vendedor, const db::Value& grupo);
 
@@ -28,7 +26,6 @@ struct NumeroBuscado {
 };
 db::Recordset premiosPorNumero(Sesion& sesion, const NumeroBuscado& buscado, QDate fecha,
                                const QString& vendedor);
-db::Recordset especialesParaReporte(Sesion& sesion);
 db::Recordset detallesParaReporte(Sesion& sesion);
 
 db::Recordset ventasSinResultado(Sesion& sesion, QDate desde, QDate hasta, const QString& vendedor);

@@ -1,5 +1,6 @@
 #include "reports/operational/reporte_premios_numero.h"
 
+#include "core/datos.h"
 #include "reports/operational/datos.h"
 #include "reports/output/paginas_operativas.h"
 
@@ -21,7 +22,7 @@ void ReportePremiosNumero::loaded() {
   ReporteDeUnDia::loaded();
   ofrecerVendedores(vendedor_, sesion());
   ofrecerLoterias(loteria_, sesion());
-  especial_.options(itemsDe(datos::especialesParaReporte(sesion()), "especial", "desc_espec"));
+  especial_.options(itemsDe(datos::jugadasEspeciales(sesion()), "especial", "desc_espec"));
 }
 
 void ReportePremiosNumero::ofrecerJugadas() {

@@ -1,6 +1,7 @@
 #include "reports/operational/reporte_punto_venta.h"
 
 #include "reports/operational/datos.h"
+#include "reports/output/datos_ticket.h"
 #include "reports/output/paginas_operativas.h"
 
 namespace quimbara {

@@ -18,4 +18,12 @@ db::Recordset muestraTICKET(Sesion& sesion, QDate fecha, const QString& vendedor
       .rows();
 }
 
+db::Recordset totalesPorPuntoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
+                                     const QString& vendedor) {
+  return sesion.procedimiento("rpttaquillatotales")
+      .with(desde, hasta, vendedor)
+      .timeout(900)
+      .rows();
+}
+
 }  // namespace quimbara::datos

@@ -10,4 +10,7 @@ db::Recordset xmuestraTICKET(Sesion& sesion, QDate fecha, const QString& vendedo
 db::Recordset muestraTICKET(Sesion& sesion, QDate fecha, const QString& vendedor,
                             const QString& numero);
 
+db::Recordset totalesPorPuntoDeVenta(Sesion& sesion, QDate desde, QDate hasta,
+                                     const QString& vendedor);
+
 }  // namespace quimbara::datos
