@@ -1,6 +1,7 @@
 #include "bench.h"
 #include "platform/system/files.h"
 #include "reports/operational/datos.h"
+#include "reports/output/datos_ticket.h"
 #include "reports/output/paginas_operativas.h"
 
 namespace quimbara::test {

@@ -1,0 +1,235 @@
+#include "core/ventana.h"
+#include "platform/system/files.h"
+#include "support/house.h"
+
+namespace quimbara::test {
+namespace {
+
+using testing::Not;
+
+const QStringList kBadTexts{"O'Hara \"x\" \\",
+                            "<b>&amp;%1$1",
+                            "';DELETE FROM ven_lot;--",
+                            "%_",
+                            "ñÁü€",
+                            "999999999999999999999999999999999999999999",
+                            "99999999",
+                            "-5",
+                            "1e9",
+                            ".",
+                            QString(300, u'W')};
+
+struct EditorCase {
+  const char* editor;
+  const char* table;
+  const char* opener;   // a registered window
+  QStringList buttons;  // pressed in turn, each in the window that the last one opened
+  const char* save = "Grabar";
+};
+
+// These have no words of their own for some bad values, and leave them to the error routine.
+const QStringList kRefuseByErrorNumber{"Form8",      "Form10", "Form43",
+                                       "editagasto", "Form52", "Form28"};
+// Boxes that are shown and never saved.
+const QStringList kNotStored{"dup00002.Text33"};
+
+void PrintTo(const EditorCase& each, std::ostream* out) { *out << each.editor; }
+
+const EditorCase kEditors[] = {
+    {"Form35", "operador", "Form32", {"Nuevo"}, "Nuevo"},
+    {"Form9", "loterias", "Form5", {"Nuevo"}},
+    {"Form7", "jugadas", "form2", {"Nuevo"}},
+    {"Form8", "jugadeta", "Form6", {"Nuevo"}},
+    {"dup00002", "dupletas", "DUP00001", {"Modificar"}},
+    {"Form11", "vendedor", "Form3", {"Nuevo"}},
+    {"Form13", "usuarios", "Form4", {"Nuevo"}},
+    {"editaven_imp", "vend_imp", "masterven_imp", {"Agregar"}},
+    {"Form12", "ven_lot", "Form44", {"XPButton2"}},
+    {"Form16", "vendespec", "paramvendespe", {"XPButton2"}},
+    {"Form10", "lotespec", "Form46", {"XPButton2"}},
+    {"Form43", "parametros_banca", "Form43", {}},
+    {"editacuenta", "cuentas", "mastercuenta", {"Nuevo"}},
+    {"editagasto", "gastos", "mastergastos", {"Command1", "Command1"}},
+    {"Form52", "movimientos", "Form51", {"Command1", "Command1"}},
+    {"Form28", "movimientos", "Form27", {"Grabar"}},
+};
+
+bool sameValue(const QString& typed, const QString& stored) {
+  const auto number = Decimal::parse(typed);
+  return typed.trimmed().compare(stored.trimmed(), Qt::CaseInsensitive) == 0 ||
+         (number && number == Decimal::parse(stored));
+}
+
+class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<EditorCase> {
+ protected:
+  // The editor, holding a record that it would save.
+  void openFilled() {
+    if (editor_.isOpen()) editor_.close();
+    if (!launcher_.isOpen()) {
+      reachEditor();
+    } else {
+      launcher_.click(GetParam().buttons.last());
+    }
+    editor_.activate();
+    for (const QString& name : entryBoxes()) {
+      auto* box = dynamic_cast<ui::TextBox*>(&editor_.get(name));
+      if (box && box->text().isEmpty()) editor_.type(name, box->isKey() ? "77777" : "7");
+    }
+    for (QComboBox* combo : editor_.window().findChildren<QComboBox*>()) {
+      if (combo->currentText().isEmpty() && combo->count() > 0 && combo->isVisible() &&
+          combo->isEnabled()) {
+        editor_.pick(combo->objectName(), {});
+      }
+    }
+  }
+
+  QStringList entryBoxes() const {
+    QStringList names;
+    for (QWidget* widget : editor_.window().findChildren<QWidget*>()) {
+      const bool takesText = dynamic_cast<ui::TextBox*>(widget) ||
+                             dynamic_cast<ui::TextArea*>(widget) ||
+                             widget->property("editable").toBool();
+      if (takesText && widget->isVisible() && widget->isEnabled() &&
+          !widget->property("readOnly").toBool()) {
+        names << widget->objectName();
+      }
+    }
+    return names;
+  }
+
+  // Saves, and gives the cells of the row written; none when the editor refused.
+  QStringList save() {
+    const QString table = GetParam().table;
+    const QString versions = "SELECT xmin FROM " + table;
+    const QStringList before = sql(versions);
+    editor_.click(GetParam().save);
+    const QStringList said = messages();
+    if (!kRefuseByErrorNumber.contains(GetParam().editor)) {
+      EXPECT_THAT(said, Not(Contains(Has(errorMessageWithoutNumber()))));
+    }
+
+    const QString isNew = " WHERE xmin::text <> ALL ('{" + before.join(',') + "}')";
+    const qsizetype written = sql(versions + isNew).size();
+    const qsizetype added = sql(versions).size() - before.size();
+    EXPECT_LE(written, 1) << "a neighbouring row changed";
+    EXPECT_TRUE(added == 0 || added == written) << "a row was lost";
+    if (written == 0) {
+      EXPECT_THAT(said, Not(IsEmpty())) << "refused without a word";
+      EXPECT_TRUE(editor_.isOpen()) << "closed without saving";
+    }
+    const QStringList cells =
+        sql("SELECT value FROM " + table + " t, jsonb_each_text(to_jsonb(t))" + isNew);
+    if (added > 0) sql("DELETE FROM " + table + isNew);
+    return cells;
+  }
+
+  // A digest of each table that the editor has no business with.
+  QStringList otherTables() {
+    return sql(QString(R"(
+        SELECT tablename, md5(query_to_xml(format('SELECT sum(hashtext(t::text)) FROM %I t',
+                                                  tablename), false, false, '')::text)
+        FROM pg_tables WHERE schemaname = 'public' AND tablename NOT IN ('bitacora', '%1')
+        ORDER BY 1)")
+                   .arg(GetParam().table));
+  }
+
+  const Screen editor_{GetParam().editor};
+
+ private:
+  void reachEditor() {
+    Screen front = open(GetParam().opener, db::Record()
+                                               .set("codvendedor", "00001")
+                                               .set("nombre_vend", "Agencia El Samán")
+                                               .set("comision_jefe", 0)
+                                               .set("cod_lot", "AST")
+                                               .set("desc_lot", "Astral de la Noche"));
+    for (const QString& button : GetParam().buttons) {
+      launcher_ = front.click(button);
+      front = Screen(QApplication::activeWindow()->objectName());
+    }
+  }
+
+  Screen launcher_{"none yet"};
+};
+
+TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
+  sql("DELETE FROM vend_imp WHERE codvendedor = '00001'");  // so that he can be given a tax
+  openFilled();
+  const QStringList boxes = entryBoxes();
+  const QStringList others = otherTables();
+  ASSERT_THAT(boxes, Not(IsEmpty()));
+  ASSERT_THAT(save(), Not(IsEmpty())) << "the sound record must be accepted";
+
+  for (const QString& name : boxes) {
+    QSet<QString> tried;
+    for (const QString& text : kBadTexts) {
+      SCOPED_TRACE((name + " <- " + text.left(45)).toStdString());
+      if (tried.isEmpty() || !editor_.isOpen()) openFilled();
+      editor_.type(name, text);
+      // A list stores the code of its item, and a password its hash.
+      QWidget& box = editor_.get(name);
+      const bool storedAsTyped = !box.inherits("QComboBox") && !box.property("echoMode").toInt() &&
+                                 !kNotStored.contains(GetParam().editor + ('.' + name));
+      const QString held = editor_.text(name);
+      if (tried.contains(held)) continue;  // the box's own filter left the same
+      tried << held;
+
+      const QStringList cells = save();
+      if (cells.isEmpty() || !storedAsTyped || isBlank(held)) continue;
+      EXPECT_TRUE(std::ranges::any_of(cells, std::bind_front(sameValue, held)))
+          << held.toStdString() << " was stored as " << cells.join('|').toStdString();
+    }
+  }
+  EXPECT_EQ(otherTables(), others);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, BadInputTest, testing::ValuesIn(kEditors));
+
+class DamagedFileTest : public ProgramTest {
+ protected:
+  static QList<QByteArray> damages() {
+    QByteArray everyByte;
+    for (int byte = 0; byte < 4096; ++byte) everyByte += static_cast<char>(byte * 37);
+    return {"",
+            everyByte,
+            QByteArray(200'000, 'x'),
+            QByteArray("\xFF\xFE[\0C\0o\0", 8),
+            "[Comunicaciones\nDIRIP_1\n=\n[\n]\n\"\n[Acceso]\nusuario=/\nclave",
+            "[Comunicaciones]\nDIRIP_1=' host=x\nBDONLine=" + QByteArray(5000, '\xF1') +
+                "\n[Acceso]\nusuario=99999999999/-1/x/\nclave=1/2/"};
+  }
+
+  Screen tryToLogIn() {
+    const Screen login = start();
+    if (!login.shows("Text3")) {
+      login.press(Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    }
+    login.type("Text1", "ADMIN").type("Text2", adminPassword());
+    login.type("Text3", "127.0.0.1").type("Text4", database()).click("Command1");
+    return Screen("Form1");
+  }
+};
+
+TEST_F(DamagedFileTest, SettingsAndServerListCanBeTypedOverAndAreRememberedAgain) {
+  for (const QByteArray& damage : damages()) {
+    SCOPED_TRACE(damage.left(30).toPercentEncoding().toStdString());
+    sys::writeFile(file("QUIMBA.INI"), damage);
+    sys::writeFile(file("server.txt"), damage);
+    EXPECT_LE(start().window().width(), 1366);
+    EXPECT_TRUE(tryToLogIn().isOpen());
+    start().type("Text2", adminPassword()).click("Command1");
+    EXPECT_TRUE(Screen("Form1").isOpen());
+  }
+}
+
+TEST_F(DamagedFileTest, InstallationFileRefusesTheLoginInWords) {
+  for (const QByteArray& damage : damages()) {
+    SCOPED_TRACE(damage.left(30).toPercentEncoding().toStdString());
+    sys::writeFile(file("instalacion.ini"), damage);
+    EXPECT_FALSE(tryToLogIn().isOpen());
+    EXPECT_THAT(messages(), ElementsAre(testing::_, kNoServerMessages.last()));
+  }
+}
+
+}  // namespace
+}  // namespace quimbara::test
