@@ -60,7 +60,7 @@ TEST_F(Bench, ReportOutput) {
   report("resize and close it", QString("%1 ms").arg(clock.elapsed()), "1000 ms",
          clock.elapsed() < 1000);
   const QStringList lines(10000, "Agencia\t12.500\t\t1.875\t\t6.000\t\t4.625");
-  measureOpening("Form24", [&] { VentanaTexto::mostrar(sesion(), lines, {}); });
+  measureOpening("Form24", [&] { VentanaTexto::mostrar(sesion(), lines); });
 }
 
 TEST_F(Bench, Tickets) {

@@ -19,14 +19,13 @@ AjusteMasivo::AjusteMasivo(Sesion& sesion) : Ventana(sesion, "Form48", "Parámet
   ui::Button& aplicar =
       button("XPButton1", "Aplicar ajustes de Parámetros", [this] { this->aplicar(); }).primary();
   ui::Button& regresar = closeButton("XPButton3", "Regresar");
-  setContent(
-      ui::column({ui::grow(conInversor("Label26", "Vendedores", vendedores_)),
-                  ui::grow(conInversor("Label27", "Loterias", loterias_)),
-                  ui::row({ui::grow(marco), ui::column({ui::stretch(), aplicar, regresar})})}));
+  setContent(ui::column({ui::grow(conInversor("Label26", "Vendedores", vendedores_)),
+                         ui::grow(conInversor("Label27", "Loterias", loterias_)), marco}),
+             {aplicar, regresar});
   tabOrder({vendedores_, loterias_, regresar, aplicar, limite_,
             campoFueraDeVista(marco, "Lim_num_b", "Limite Número B"), minimo_, comision_, premio_,
             campoFueraDeVista(marco, "sencillo_pares", "Premio Combo")});
-  resize(640, 640);
+  resize(640, 690);
   closeOnEscape();
 }
 

@@ -121,7 +121,8 @@ QTextTableFormat Navegador::formatoDe(const html::Bloque& tabla) {
     }
   }
   QTextTableFormat formato;
-  formato.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  // Short of the whole, or rounding the columns up brings a horizontal scroll bar.
+  formato.setWidth(QTextLength(QTextLength::PercentageLength, 99.5));
   formato.setColumnWidthConstraints(anchos_);
   formato.setBorder(0);
   formato.setCellSpacing(1);

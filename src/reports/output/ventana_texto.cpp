@@ -14,7 +14,6 @@ namespace quimbara {
 namespace {
 
 const char* const kNombre = "Form24";
-constexpr int kTabulacionPropia = -40;
 constexpr int kLargoDeRaya = 79;
 
 // The right that an entry asks for is the number that its caption begins with.
@@ -52,15 +51,14 @@ const QList<Menu> kMenus{
 // the room of the longest.
 class Tabulador : public QStyledItemDelegate {
  public:
-  Tabulador(QListWidget& lista, const QStringList& lineas, const QList<int>& tabulaciones)
-      : QStyledItemDelegate(&lista), tabulaciones_(tabulaciones) {
+  Tabulador(QListWidget& lista, const QStringList& lineas) : QStyledItemDelegate(&lista) {
     for (const QString& linea : lineas) {
-      largo_ = std::max(largo_, tabular(linea, tabulaciones).size());
+      largo_ = std::max(largo_, tabular(linea).size());
     }
   }
 
   QString displayText(const QVariant& linea, const QLocale& /*locale*/) const override {
-    return tabular(linea.toString(), tabulaciones_);
+    return tabular(linea.toString());
   }
 
   QSize sizeHint(const QStyleOptionViewItem& estilo, const QModelIndex& /*fila*/) const override {
@@ -68,27 +66,24 @@ class Tabulador : public QStyledItemDelegate {
   }
 
  private:
-  QList<int> tabulaciones_;
   qsizetype largo_ = 0;
 };
 
 }  // namespace
 
-void VentanaTexto::mostrar(Sesion& sesion, const QStringList& lineas,
-                           const QList<int>& tabulaciones) {
+void VentanaTexto::mostrar(Sesion& sesion, const QStringList& lineas) {
   ui::Window* ventana = ui::Window::find(kNombre);
   if (!ventana) ventana = new VentanaTexto(sesion);
-  escribir(lineas, tabulaciones);
+  escribir(lineas);
   ventana->present();
 }
 
-void VentanaTexto::escribir(const QStringList& lineas, const QList<int>& tabulaciones) {
+void VentanaTexto::escribir(const QStringList& lineas) {
   auto* ventana = dynamic_cast<VentanaTexto*>(ui::Window::find(kNombre));
   if (!ventana) return;
-  ventana->tabulaciones_ = tabulaciones.isEmpty() ? QList{kTabulacionPropia} : tabulaciones;
   ui::ListBox& lista = ventana->lineas_;
   lista.itemDelegate()->deleteLater();
-  lista.setItemDelegate(new Tabulador(lista, lineas, ventana->tabulaciones_));
+  lista.setItemDelegate(new Tabulador(lista, lineas));
   lista.options(lineas);
 }
 
@@ -121,7 +116,7 @@ void VentanaTexto::imprimir() {
   for (const QString& linea : lineas_.texts()) {
     if (linea.startsWith(u"    ")) continue;
     const bool raya = linea.startsWith(u"====") || linea.startsWith(u"----");
-    impresas << tabular(raya ? linea.left(kLargoDeRaya) : linea, tabulaciones_);
+    impresas << tabular(raya ? linea.left(kLargoDeRaya) : linea);
   }
   sys::print(sesion().archivo("reporte.pdf"),
              [&](QPrinter& impresora) { imprimirLineas(impresora, impresas); });

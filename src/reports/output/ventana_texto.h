@@ -9,12 +9,10 @@ namespace quimbara {
 // The one window that shows and prints reports made of lines of text.
 class VentanaTexto : public Ventana {
  public:
-  // Replaces the lines and the tab stops (see tabular()), and shows the window. With no stops it
-  // uses its own, which right-aligns every ten characters.
-  static void mostrar(Sesion& sesion, const QStringList& lineas,
-                      const QList<int>& tabulaciones = {});
+  // Replaces the lines, whose tabs are shown by tabular(), and shows the window.
+  static void mostrar(Sesion& sesion, const QStringList& lineas);
   // Only replaces them, and only when the window is open.
-  static void escribir(const QStringList& lineas, const QList<int>& tabulaciones = {});
+  static void escribir(const QStringList& lineas);
 
   // Offers "Ver Ticket", until the window closes, for a report whose lines begin with a ticket's
   // number.
@@ -30,7 +28,6 @@ class VentanaTexto : public Ventana {
   void imprimir();
   void verTicket();
 
-  QList<int> tabulaciones_;
   ui::ListBox& lineas_ = listBox("List1").role("mono");
   ui::Button& verTicket_ = button("Command3", "Ver Ticket", [this] { verTicket(); });
 };

@@ -12,16 +12,17 @@ namespace {
 using TextWindowTest = EmptyHouseTest;
 const Screen kText("Form24");
 
-TEST(Tabs, BeginOrEndTheTextAtTheNextStop) {
-  EXPECT_EQ(tabular("a\tbb\t\tc", {16}), "a   bb      c");
-  EXPECT_EQ(tabular("a\tbb\tcccc", {-16}), "a bb    cccc");
-  EXPECT_EQ(tabular("abc\td\te", {8, 20}), "abc  d  e");
+TEST(Tabs, EndTheTextAtAStopAndLineUpFigures) {
+  EXPECT_EQ(tabular("a\tbb\tlonger than one"), "a       bb     longer than one");
+  const QString figures = "         1        22                 333";
+  EXPECT_EQ(tabular("Tot:\t\t\t\t1\t22\t\t333"), QString("Tot:").leftJustified(60) + figures);
+  EXPECT_EQ(tabular(QString(45, 'x') + "\t1\t22\t\t333").mid(60), figures);
 }
 
 TEST_F(TextWindowTest, PrintsItsLinesButTheIndentedOnes) {
   const QString wide = QString(150, 'x') + "fin";
-  VentanaTexto::mostrar(sesion(), {"anterior"}, {});
-  VentanaTexto::mostrar(sesion(), {"    oculta", "   año\t12", QString(100, '='), wide}, {});
+  VentanaTexto::mostrar(sesion(), {"anterior"});
+  VentanaTexto::mostrar(sesion(), {"    oculta", "   año\t12", QString(100, '='), wide});
   EXPECT_EQ(kText.items("List1").size(), 4);
   EXPECT_FALSE(kText.shows("Command3"));
   kText.click("Command1");
@@ -50,7 +51,7 @@ TEST_F(TextWindowTest, ShowsTheTicketThatTheSelectedLineBeginsWith) {
   sql("UPDATE tickets SET estadoticket = 'ELI'");
   logIn();
   VentanaTexto::ver_ticket = true;
-  VentanaTexto::mostrar(sesion(), {"  0000000001 ABC"}, {});
+  VentanaTexto::mostrar(sesion(), {"  0000000001 ABC"});
   const Screen ticket("Form39");
   kText.click("Command3");
   EXPECT_FALSE(ticket.isOpen());
@@ -66,12 +67,10 @@ TEST_F(TextWindowTest, ShowsTheTicketThatTheSelectedLineBeginsWith) {
 }
 
 TEST_F(Gallery, TextWindow) {
-  VentanaTexto::mostrar(
-      sesion(),
-      {"\t\t\t<< Quimbara 2007 >>", QString(100, '='),
-       "TIPO\t\tVENTAS\t\tComisión\t\tPremios\t\tTotal",
-       "La Herradura\t12.500\t\t1.875\t\t6.000\t\t4.625", "Punto Fortuna\t900\t\t135\t\t\t\t765"},
-      {});
+  VentanaTexto::mostrar(sesion(), {"\t\t\t<< Quimbara 2007 >>", QString(100, '='),
+                                   "TIPO\t\tVENTAS\t\tComisión\t\tPremios\t\tTotal",
+                                   "La Herradura\t12.500\t\t1.875\t\t6.000\t\t4.625",
+                                   "Punto Fortuna\t900\t\t135\t\t\t\t765"});
   kText.photograph();
 }
 
