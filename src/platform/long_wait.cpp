@@ -1,5 +1,6 @@
 #include "platform/long_wait.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QThread>
 

@@ -1,8 +1,10 @@
 #include "platform/ui/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPalette>
 #include <QTranslator>
 
 #include "platform/system/files.h"
