@@ -90,8 +90,7 @@ BEGIN
   RETURN QUERY
     WITH rango AS (
       SELECT upper(codvendedor) AS codigo FROM vendedor
-      WHERE (en_blanco(vended) OR upper(codvendedor) >= upper(rtrim(vended)))
-        AND (en_blanco(vendeh) OR upper(codvendedor) <= upper(rtrim(vendeh)))
+      WHERE vendedor_entre(codvendedor, vended, vendeh)
     ), elegidos AS MATERIALIZED (
       SELECT codvendedor FROM vendedor
       WHERE upper(codvendedor) IN (TABLE rango) OR upper(rtrim(perteneceal)) IN (TABLE rango)
