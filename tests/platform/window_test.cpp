@@ -19,10 +19,14 @@ class Probe : public ui::Window {
   using Window::timer;
 
   ui::Handler action;
+  ui::Handler onArrival;
 
  private:
   void note(const QString& what) { log_ << objectName() + ' ' + what; }
-  void activated() override { note("activated"); }
+  void activated() override {
+    note("activated");
+    if (const ui::Handler once = std::exchange(onArrival, {})) once();
+  }
   void handleError(const Error& error) override { note(QString::number(error.number())); }
 
   QStringList& log_;
@@ -63,6 +67,24 @@ TEST_F(WindowTest, OnlyArrivingFromAnotherWindowIsAnActivation) {
   a_.activate();
   Screen("b").close();
   EXPECT_THAT(happened(), ElementsAre("b activated", "a activated", "b activated", "a activated"));
+}
+
+TEST_F(WindowTest, MessageWhileAWindowOpensActivatesNeitherAgain) {
+  ui::setMessagePresenter({});
+  first_->action = [this] {
+    auto* second = new Probe("b", log_);
+    second->onArrival = [this] {
+      QTimer::singleShot(600, [] { QApplication::activeModalWidget()->close(); });
+      ui::tell("a real box");
+      first_->activateWindow();  // as a desktop does when the box closes
+      QCoreApplication::processEvents();
+    };
+    second->present();
+  };
+  a_.get<ui::Button>("go").click();
+  QCoreApplication::sendPostedEvents();
+  settle();
+  EXPECT_THAT(happened(), ElementsAre("b activated"));
 }
 
 TEST_F(WindowTest, AnyExceptionEndsInTheErrorRoutine) {

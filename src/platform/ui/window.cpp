@@ -23,6 +23,20 @@ QDeadlineTimer awaitingCurrent;
 
 bool busy() { return runningHandlers > 0 || LongWait::inProgress(); }
 
+void expectFocus(Window& window) {
+  current = &window;
+  focused = nullptr;
+  awaitingCurrent.setRemainingTime(window.isActiveWindow() ? 0 : kFocusDelayMs);
+}
+
+void centre(QWidget& window, const QScreen& screen) {
+  constexpr int kTitleBar = 28;
+  const QRect room = screen.availableGeometry().adjusted(0, 0, 0, -kTitleBar);
+  const QSize wanted = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+  window.resize(wanted.boundedTo(room.size()));
+  window.move(room.center() - window.rect().center());
+}
+
 bool matches(QKeyCombination key, const QKeyEvent& event) {
   const int pressed = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
   return key.key() == pressed &&
@@ -95,14 +109,12 @@ void Window::present() {
   // Before it is shown, so that the window opens at the size of what it holds.
   arrive();
   if (closed_) return;
-  if (first && isWindow()) {
-    if (!testAttribute(Qt::WA_Resized)) resize(sizeHint());
-    resize(size().boundedTo(screen()->availableSize()));
-  }
+  if (first && isWindow()) centre(*this, opener_ ? *opener_->screen() : *screen());
   if (first) giveFirstFocus();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   if (current != this) return;  // its activation opened another window
+  expectFocus(*this);           // again: a message box meanwhile gave the focus back to the opener
   raise();
   activateWindow();
 }
@@ -113,11 +125,7 @@ void Window::presentModal() {
 }
 
 void Window::arrive() {
-  if (isWindow()) {
-    current = this;
-    focused = nullptr;
-    awaitingCurrent.setRemainingTime(isActiveWindow() ? 0 : kFocusDelayMs);
-  }
+  if (isWindow()) expectFocus(*this);
   guard([this] { activated(); });
 }
 
