@@ -83,7 +83,6 @@ Grid::Grid(Window& window, const QString& name) : Control(window, name), model_(
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
   connect(this, &QTableView::clicked, this, [this] { run(clicked_); });
-  connect(this, &QTableView::doubleClicked, this, [this] { run(doubleClicked_); });
 }
 
 Grid& Grid::columns(QList<Column> columns) {
@@ -107,11 +106,6 @@ Grid& Grid::onRowChanged(RowHandler handler) {
 
 Grid& Grid::onClick(RowHandler handler) {
   clicked_ = withCurrent(std::move(handler));
-  return *this;
-}
-
-Grid& Grid::onDoubleClick(RowHandler handler) {
-  doubleClicked_ = withCurrent(std::move(handler));
   return *this;
 }
 

@@ -29,7 +29,6 @@ class Grid : public Control<Grid, QTableView> {
   // The operator moved to another row.
   Grid& onRowChanged(RowHandler handler);
   Grid& onClick(RowHandler handler);
-  Grid& onDoubleClick(RowHandler handler);
 
   // Replaces the rows and goes to `row`.
   void setRows(db::Recordset rows, int row = 0);
@@ -58,7 +57,6 @@ class Grid : public Control<Grid, QTableView> {
   bool byCode_ = false;
   Handler rowChanged_;
   Handler clicked_;
-  Handler doubleClicked_;
 };
 
 }  // namespace quimbara::ui
