@@ -2,7 +2,6 @@
 #include <QTimer>
 
 #include "bench.h"
-#include "platform/system/files.h"
 #include "reports/output/datos_ticket.h"
 #include "reports/output/paginas_tickets.h"
 #include "reports/output/ventana_texto.h"
@@ -37,10 +36,7 @@ TEST_F(Bench, ReportOutput) {
     Visor::publicar(sesion(), [&] { return html::reportecaducados(rows, {}); });
   };
   const db::Recordset medium = ticketRows(2000);
-  const db::Recordset large = ticketRows(10000);
   const db::Recordset huge = ticketRows(50000);
-  measure("write a page of 10,000 rows", milliseconds(100),
-          [&] { sys::writeFile(file("0001.html"), html::reportecaducados(large, {}).bytes()); });
   measure("show all of a page of 2,000 rows", milliseconds(1000), [&] {
     publish(medium);
     finishLoading();

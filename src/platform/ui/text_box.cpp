@@ -80,9 +80,10 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   }
   const QChar typed = translation_ ? translation_(event->text()[0]) : event->text()[0];
   const bool full = !hasSelectedText() && text().size() >= limit_;
-  // The key replaces what is selected, so a sign or a point in there must not refuse it.
-  const QString kept =
-      hasSelectedText() ? text().remove(selectionStart(), selectionLength()) : text();
+  // The key replaces what is selected, so a mark in there must not cost an amount its sign. Only a
+  // second "." is refused regardless, as operators are used to.
+  const bool replaces = hasSelectedText() && typed != u'.';
+  const QString kept = replaces ? text().remove(selectionStart(), selectionLength()) : text();
   if (full || (filter_ && !filter_(typed, kept))) return;
   QKeyEvent translated(event->type(), event->key(), event->modifiers(), typed);
   QLineEdit::keyPressEvent(&translated);

@@ -41,7 +41,7 @@ QString celdaDeEstado(const QString& ancho, const db::Record& ticket, bool conAn
 // How the lists report names a number: a combo by its animals, a special one with its play.
 QList<Columna> columnasDeNumero(bool especial) {
   const auto numero = [](const db::Record& fila) {
-    const QString texto = fila[0].text();
+    QString texto = fila[0].text();
     if (texto.trimmed().size() <= 3) return texto;
     return QString(nombreanimal(texto.left(2)) + u'/' + nombreanimal(texto.mid(2, 2)));
   };
