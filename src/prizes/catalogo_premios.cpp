@@ -46,6 +46,7 @@ void CatalogoPremios::loaded() { fecha_.setDate(sesion().fechaservidor().fecha()
 void CatalogoPremios::mostrar_grid() {
   // If the reading fails, one date's results must not be left to be saved under another.
   sorteos_.setRows({});
+  fecha_.setDate(fecha_.date());  // one still being typed counts as settled once it is listed
   sorteos_.setRows(datos::sorteosDelCatalogo(sesion(), fecha_.date(), filtro_), marcador_grid_);
 }
 

@@ -61,6 +61,10 @@ bool VerificacionDeTickets::previewKey(const QKeyEvent& tecla) {
 }
 
 void VerificacionDeTickets::leerResultados(int fila) {
+  // If the reading fails, one date's winners must not be marked on the tickets of another.
+  resultados_.setRows({});
+  ganadores_.options({});
+  fecha_.setDate(fecha_.date());  // one still being typed counts as settled once it is listed
   resultados_.setRows(datos::premiappal(sesion(), fecha_.date()), fila);
   ganadores_.options(numerosGanadores(resultados_.rows()));
 }

@@ -1,3 +1,5 @@
+#include <QDateEdit>
+
 #include "prizes/derivacion.h"
 #include "prizes/prize_house.h"
 
@@ -63,6 +65,15 @@ TEST_F(DrawResultsTest, CatalogueFiltersByWeekdayResultAndClosingTime) {
   EXPECT_THAT(catalogue_.rows(), ElementsAre("ANI|Animales|07|Perro"));
   catalogue_.click("Option4").setDate("eslafeCha", today().addDays(1)).click("Command1");
   EXPECT_EQ(codes(), "");
+}
+
+TEST_F(DrawResultsTest, CatalogueNeverOffersTheResultsOfAnotherDate) {
+  draw("NUM", "pri_triple", "'357'");
+  open("Form38").click("Option1").focus("eslafeCha");
+  // Typed and not yet settled when the operator goes to another window and comes back.
+  catalogue_.get<QDateEdit>("eslafeCha").setDate(today().addDays(-1));
+  open("Form38").setDate("eslafeCha", today()).select(kNumbers).click("Command1");
+  EXPECT_EQ(numbers_.text("Text2"), "357");
 }
 
 TEST_F(DrawResultsTest, CatalogueOpensNothingForAPairAndGatesProcessingOnItsOwnRight) {

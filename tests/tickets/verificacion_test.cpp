@@ -59,6 +59,15 @@ TEST_F(TicketCheckTest, ListsTheDrawsAndWinnersOfTheDate) {
   option("XPButton32");
   EXPECT_THAT(check.items("List2"), ElementsAre("111"));
   EXPECT_TRUE(check.focus("Text1").press(Qt::Key_Escape).isOpen());
+
+  // A date that could not be read leaves no winners of another to be marked.
+  const QDate unread = today();
+  stopServing();
+  check.setDate("eslafeCha", unread);
+  resumeServing();
+  EXPECT_EQ(messages(), kNoServerMessages);
+  EXPECT_THAT(check.rows(), IsEmpty());
+  EXPECT_THAT(check.items("List2"), IsEmpty());
 }
 
 TEST_F(TicketCheckTest, FindsEachSellersTicketAndMarksItsWinners) {
