@@ -196,7 +196,8 @@ int Screen::currentRow(const QString& grid) const {
 const Screen& Screen::photograph(const QString& suffix) const {
   settle();
   // What a title bar and a task bar leave of 1366x768.
-  const QSize needed = window().minimumSizeHint().expandedTo(window().size());
+  const QSize least = window().minimumSizeHint();
+  const QSize needed = window().isMaximized() ? least : least.expandedTo(window().size());
   EXPECT_LE(needed.width(), 1366) << name_.toStdString();
   EXPECT_LE(needed.height(), 700) << name_.toStdString();
   if (const QString folder = qEnvironmentVariable("QUIMBARA_SCREENSHOTS"); !folder.isEmpty()) {

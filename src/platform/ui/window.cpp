@@ -109,9 +109,10 @@ void Window::present() {
   // Before it is shown, so that the window opens at the size of what it holds.
   arrive();
   if (closed_) return;
+  const Qt::WindowStates state = windowState();  // resizing forgets that it is maximized
   if (first && isWindow()) centre(*this, opener_ ? *opener_->screen() : *screen());
   if (first) giveFirstFocus();
-  setWindowState(windowState() & ~Qt::WindowMinimized);
+  setWindowState(state & ~Qt::WindowMinimized);
   show();
   if (current != this) return;  // its activation opened another window
   expectFocus(*this);           // again: a message box meanwhile gave the focus back to the opener

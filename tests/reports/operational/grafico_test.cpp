@@ -47,6 +47,7 @@ TEST_F(MonthlyChartTest, TotalsAreExactMillionsOfTheRangeAndItsGroups) {
 }
 
 TEST_F(MonthlyChartTest, DrawsTheTickedCategoriesAndMonths) {
+  EXPECT_TRUE(window_.window().isMaximized());
   EXPECT_THAT(window_.items("Combo2"), ElementsAre("00001 - Jefe", "00002 - <b>Peña"));
   EXPECT_EQ(window_.click("Command1").focused(), "List1");
   EXPECT_THAT(messages(), ElementsAre("Debe seleccionar por lo menos una categoria a graficar!"));
