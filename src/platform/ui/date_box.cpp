@@ -37,7 +37,9 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
   Control::focusOutEvent(event);
-  if (movedInside(*event)) commit();
+  if (movedInside(*event)) return commit();
+  // The window may read this date when it is next activated; going back is then a change too.
+  if (date() != settled_) settled_ = {};
 }
 
 void DateBox::commit() {
