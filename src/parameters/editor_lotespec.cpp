@@ -25,7 +25,14 @@ void EditorLotespec::leer() {
 }
 
 bool EditorLotespec::guardar() {
-  cambiado_ = informarSiFalla(datos::grabarLotespec(sesion(), modoLeido_, clave(), values()));
+  const db::Record valores = values();
+  for (const db::Value& valor : valores.values()) {
+    const auto monto = Decimal::parse(valor.text());
+    if (monto && monto->rounded(3) < 1'000'000) continue;  // all that the procedure takes
+    rechazar(QString("El valor \"%1\" no es un monto válido").arg(valor.text()));
+    return false;
+  }
+  cambiado_ = informarSiFalla(datos::grabarLotespec(sesion(), modoLeido_, clave(), valores));
   if (cambiado_ && modoLeido_ == Modo::Modificar) {
     ui::tell("Se Actualizo perfectamente " + clave().loteria + clave().especial);
   }

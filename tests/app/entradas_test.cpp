@@ -1,3 +1,5 @@
+#include <QHeaderView>
+
 #include "core/ventana.h"
 #include "platform/system/files.h"
 #include "support/house.h"
@@ -28,8 +30,7 @@ struct EditorCase {
 };
 
 // These have no words of their own for some bad values, and leave them to the error routine.
-const QStringList kRefuseByErrorNumber{"Form8",      "Form10", "Form43",
-                                       "editagasto", "Form52", "Form28"};
+const QStringList kRefuseByErrorNumber{"Form8", "Form43", "editagasto", "Form52", "Form28"};
 // Boxes that are shown and never saved.
 const QStringList kNotStored{"dup00002.Text33"};
 
@@ -60,6 +61,30 @@ bool sameValue(const QString& typed, const QString& stored) {
          (number && number == Decimal::parse(stored));
 }
 
+QStringList entryBoxes(const Screen& screen) {
+  QStringList names;
+  for (QWidget* widget : screen.window().findChildren<QWidget*>()) {
+    const bool takesText = dynamic_cast<ui::TextBox*>(widget) ||
+                           dynamic_cast<ui::TextArea*>(widget) ||
+                           widget->property("editable").toBool();
+    if (takesText && widget->isVisible() && widget->isEnabled() &&
+        !widget->property("readOnly").toBool()) {
+      names << widget->objectName();
+    }
+  }
+  return names;
+}
+
+// A query for a digest of each table that a window has no business with.
+QString digestOfTablesBut(const QString& table) {
+  return QString(R"(
+      SELECT tablename, md5(query_to_xml(format('SELECT sum(hashtext(t::text)) FROM %I t',
+                                                tablename), false, false, '')::text)
+      FROM pg_tables WHERE schemaname = 'public' AND tablename NOT IN ('bitacora', '%1')
+      ORDER BY 1)")
+      .arg(table);
+}
+
 class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<EditorCase> {
  protected:
   // The editor, holding a record that it would save.
@@ -71,7 +96,7 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
       launcher_.click(GetParam().buttons.last());
     }
     editor_.activate();
-    for (const QString& name : entryBoxes()) {
+    for (const QString& name : entryBoxes(editor_)) {
       auto* box = dynamic_cast<ui::TextBox*>(&editor_.get(name));
       if (box && box->text().isEmpty()) editor_.type(name, box->isKey() ? "77777" : "7");
     }
@@ -81,20 +106,6 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
         editor_.pick(combo->objectName(), {});
       }
     }
-  }
-
-  QStringList entryBoxes() const {
-    QStringList names;
-    for (QWidget* widget : editor_.window().findChildren<QWidget*>()) {
-      const bool takesText = dynamic_cast<ui::TextBox*>(widget) ||
-                             dynamic_cast<ui::TextArea*>(widget) ||
-                             widget->property("editable").toBool();
-      if (takesText && widget->isVisible() && widget->isEnabled() &&
-          !widget->property("readOnly").toBool()) {
-        names << widget->objectName();
-      }
-    }
-    return names;
   }
 
   // Saves, and gives the cells of the row written; none when the editor refused.
@@ -123,15 +134,7 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
     return cells;
   }
 
-  // A digest of each table that the editor has no business with.
-  QStringList otherTables() {
-    return sql(QString(R"(
-        SELECT tablename, md5(query_to_xml(format('SELECT sum(hashtext(t::text)) FROM %I t',
-                                                  tablename), false, false, '')::text)
-        FROM pg_tables WHERE schemaname = 'public' AND tablename NOT IN ('bitacora', '%1')
-        ORDER BY 1)")
-                   .arg(GetParam().table));
-  }
+  QStringList otherTables() { return sql(digestOfTablesBut(GetParam().table)); }
 
   const Screen editor_{GetParam().editor};
 
@@ -155,7 +158,7 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
 TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
   sql("DELETE FROM vend_imp WHERE codvendedor = '00001'");  // so that he can be given a tax
   openFilled();
-  const QStringList boxes = entryBoxes();
+  const QStringList boxes = entryBoxes(editor_);
   const QStringList others = otherTables();
   ASSERT_THAT(boxes, Not(IsEmpty()));
   ASSERT_THAT(save(), Not(IsEmpty())) << "the sound record must be accepted";
@@ -184,6 +187,50 @@ TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, BadInputTest, testing::ValuesIn(kEditors));
+
+// The windows that act on what is typed without being the editor of one record.
+TEST_F(SampleHouseTest, OtherWindowsTakeBadInputWithoutAnErrorOrDamage) {
+  const auto draw = [this](int row) {
+    return [=, this] { open("Form38").click("Option1").select(row).click("Command1"); };
+  };
+  const auto column = [this] {
+    auto seller = db::Record().set("codvendedor", "00001").set("nombre_vend", "");
+    emit open("Form44", seller.set("comision_jefe", 0))
+        .get<QTableView>("DataGrid1")
+        .horizontalHeader()
+        ->sectionClicked(3);
+  };
+  const struct {
+    const char *window, *table, *action;
+    ui::Handler reach;
+  } cases[] = {
+      {"Form18", "mensajes", "Command1", [this] { open("Form18"); }},
+      {"Form14", "bloqueos", "Grabar", [this] { open("Form14").tick("List1", "A13"); }},
+      {"pagaticket", "", "Eliminar", [this] { open("pagaticket").pick("VEND", "00001"); }},
+      {"editaserial", "", "Command1", [this] { open("registroserial").click("Modificar"); }},
+      {"Form45", "ven_lot", "XPButton1", column},
+      {"Form48", "ven_lot", "XPButton1",
+       [this] { open("Form48").tick("List1", "00002").click("Label27"); }},
+      {"premiar_animal", "premiar", "Premiar", draw(0)},
+      {"Form17", "premiar", "Premiar", draw(4)},
+      {"premiar_par_animales", "premiar", "Premiar", [this] { open("premiar_par_animales"); }},
+  };
+  for (const auto& each : cases) {
+    const Screen window(each.window);
+    const QStringList others = sql(digestOfTablesBut(each.table));
+    each.reach();
+    for (const QString& name : entryBoxes(window.activate())) {
+      for (const QString& text : kBadTexts) {
+        SCOPED_TRACE((each.window + ('.' + name) + " <- " + text.left(45)).toStdString());
+        if (!window.isOpen()) each.reach();
+        window.type(name, text).click(each.action);
+        EXPECT_THAT(messages(), Not(Contains(Has(errorMessageWithoutNumber()))));
+      }
+    }
+    if (window.isOpen()) window.close();
+    EXPECT_EQ(sql(digestOfTablesBut(each.table)), others) << each.window;
+  }
+}
 
 class DamagedFileTest : public ProgramTest {
  protected:

@@ -29,8 +29,9 @@ TEST_F(LotteryPlayParametersTest, RowIsAddedSilentlyChangedWithAMessageAndDelete
   EXPECT_EQ(editor_.text("Text1") + '|' + editor_.text("Text5"), "0,5|2.5");
   editor_.type("Text3", "1234567").click("Grabar").type("Text3", ".").click("Grabar");
   editor_.type("Text3", "").click("Grabar");
-  EXPECT_THAT(messages(), ElementsAre(errorMessage(Fault::Server), kProblema,
-                                      "Se Actualizo perfectamente ASTZO"));
+  EXPECT_THAT(messages(),
+              ElementsAre(Has("\"1234567\" no es un monto"), Has("\".\" no es un monto"),
+                          "Se Actualizo perfectamente ASTZO"));
   EXPECT_EQ(value("SELECT minimo_tri, lim_tri FROM lotespec"), "0,5|0");
 
   grid_.click("XPButton2");
