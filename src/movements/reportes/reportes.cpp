@@ -1,5 +1,6 @@
 #include "movements/reportes/reportes.h"
 
+#include "core/grupos.h"
 #include "movements/cuentas/datos.h"
 #include "movements/movimiento.h"
 #include "reports/output/paginas_cuentas.h"
@@ -24,13 +25,7 @@ ReporteMovimientos::ReporteMovimientos(Sesion& sesion)
 
 void ReporteMovimientos::loaded() {
   CriteriosConFechas::loaded();
-  QStringList sinJefe;
-  for (const db::Record& vendedor : sesion().rs_vendedores) {
-    if (isBlank(vendedor["perteneceal"].text())) {
-      sinJefe << itemDe(vendedor, "codvendedor", "nombre_vend");
-    }
-  }
-  vendedor_.options(sinJefe);
+  vendedor_.options(itemsDeVendedoresSinJefe(sesion().rs_vendedores));
 }
 
 void ReporteMovimientos::generar() {

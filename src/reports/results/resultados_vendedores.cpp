@@ -1,6 +1,7 @@
 #include "reports/results/resultados_vendedores.h"
 
 #include "core/datos.h"
+#include "core/grupos.h"
 #include "reports/results/pagina_resultados.h"
 #include "reports/text/datos.h"
 
@@ -25,13 +26,7 @@ ResultadosVendedores::ResultadosVendedores(Sesion& sesion, Variante variante)
 void ResultadosVendedores::loaded() {
   CriteriosConFechas::loaded();
   vendedores_ = datos::vendedores(sesion());
-  QStringList jefes;
-  for (const db::Record& vendedor : vendedores_) {
-    if (isBlank(vendedor["perteneceal"].text())) {
-      jefes << itemDe(vendedor, "codvendedor", "nombre_vend");
-    }
-  }
-  grupo_.options(jefes);
+  grupo_.options(itemsDeVendedoresSinJefe(vendedores_));
   ofrecerVendedores();
   loteria_.options(itemsDe(sesion().rs_loterias, "COD_LOT", "desc_lot"));
   if (sesion().rs_loterias.isEmpty()) {

@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include "core/grupos.h"
 #include "platform/system/printing.h"
 #include "reports/operational/datos.h"
 #include "reports/operational/grafico/vista_de_grafico.h"
@@ -107,12 +108,7 @@ QWidget& ResumenPorMeses::marcoDeTipos() {
 
 void ResumenPorMeses::loaded() {
   anio_.setText(QString::number(sesion().fechaservidor().fecha().year()));
-  QStringList independientes;
-  for (const db::Record& vendedor : sesion().rs_vendedores) {
-    if (isBlank(vendedor["perteneceal"].text())) {
-      independientes << itemDe(vendedor, "codvendedor", "nombre_vend");
-    }
-  }
+  const QStringList independientes = itemsDeVendedoresSinJefe(sesion().rs_vendedores);
   desde_.options(independientes);
   hasta_.options(independientes);
 }
