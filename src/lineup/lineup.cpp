@@ -8,12 +8,48 @@
 #include "movements/movimientos.h"
 
 namespace quimbara {
+namespace {
+
+db::Record conMovimientoGrabado(db::Record fila, const Movimiento& grabado,
+                                const std::optional<Movimiento>& anterior) {
+  if (anterior) fila = conMovimiento(fila, anterior->tipo, -anterior->monto);
+  return conMovimiento(fila, grabado.tipo, grabado.monto).set("fecha", grabado.fecha);
+}
+
+// The older window only ever noted the payments to the house.
+db::Record conPagoAnotado(db::Record fila, const Movimiento& grabado,
+                          const std::optional<Movimiento>& /*anterior*/) {
+  if (!grabado.tipo.startsWith(u'0')) return fila;
+  return fila.set("deposito", fila["deposito"].decimal() + grabado.monto);
+}
+
+// The current line-up reads once, at opening, sums a TOTAL row and follows the movements saved in
+// memory; the older one reads afresh at each arrival.
+const VentanaLineup::Gemelo kActual{.titulo = "Line Up - Vendedores",
+                                    .segundos = 12000,
+                                    .leeAlActivarse = false,
+                                    .conTotal = true,
+                                    .conservaFila = true,
+                                    .avisaAlMostrar = true,
+                                    .ajuste = conMovimientoGrabado};
+
+const VentanaLineup::Gemelo kAntiguo{.titulo = "LINE UP - ACTUALIZACIONES",
+                                     .segundos = 30,
+                                     .leeAlActivarse = true,
+                                     .conTotal = false,
+                                     .conservaFila = false,
+                                     .avisaAlMostrar = false,
+                                     .ajuste = conPagoAnotado};
+
+const VentanaLineup::Gemelo& gemeloDe(Generacion generacion) {
+  return generacion == Generacion::Actual ? kActual : kAntiguo;
+}
+
+}  // namespace
 
 VentanaLineup::VentanaLineup(Sesion& sesion, Generacion generacion)
-    : Ventana(
-          sesion, nombre(generacion),
-          generacion == Generacion::Actual ? "Line Up - Vendedores" : "LINE UP - ACTUALIZACIONES"),
-      generacion_(generacion) {
+    : Ventana(sesion, nombre(generacion), gemeloDe(generacion).titulo),
+      gemelo_(gemeloDe(generacion)) {
   selector_.onCommitted([this] {
     guard([this] { cambiarFecha(); });
     selector_.setDate(fecha_);  // after a No or an error, not the date that was chosen
@@ -37,11 +73,11 @@ VentanaLineup* VentanaLineup::abierta(Generacion generacion) {
 void VentanaLineup::loaded() {
   fecha_ = sesion().fechaservidor().fecha();
   selector_.setDate(fecha_);
-  if (esActual()) llenar_lineup(fecha_);
+  if (!gemelo_.leeAlActivarse) llenar_lineup(fecha_);
 }
 
 void VentanaLineup::activated() {
-  if (!esActual()) {
+  if (gemelo_.leeAlActivarse) {
     if (std::exchange(vuelveDeHija_, false) || !fecha_.isValid()) return;
     llenar_lineup(fecha_);
   }
@@ -49,16 +85,16 @@ void VentanaLineup::activated() {
 }
 
 void VentanaLineup::llenar_lineup(QDate fecha) {
-  rs_lineup_ = datos::lineup(sesion(), fecha, esActual() ? 12000 : 30);
+  rs_lineup_ = datos::lineup(sesion(), fecha, gemelo_.segundos);
   fecha_ = fecha;
-  conTotal_ = esActual();
+  conTotal_ = gemelo_.conTotal;
 }
 
 void VentanaLineup::mostrar_lineup(int fila) {
   const db::Recordset filas = conTotal_ ? totalizar_lineup(rs_lineup_) : rs_lineup_;
   lista_.columns(kColumnasDeLineup).setRows(filas, fila < filas.size() ? fila : 0);
   movimientos_.setEnabled(!filas.isEmpty());
-  if (esActual()) sesion().lineupMostrado();
+  if (gemelo_.avisaAlMostrar) sesion().lineupMostrado();
 }
 
 void VentanaLineup::cambiarFecha() {
@@ -66,7 +102,7 @@ void VentanaLineup::cambiarFecha() {
   const bool aceptada = confirmarFechaFutura(selector_.date(), hoy);
   if (!aceptada && fecha_ == hoy) return;
   llenar_lineup(aceptada ? selector_.date() : hoy);
-  mostrar_lineup(esActual() ? marcador_lineup_ : 0);
+  mostrar_lineup(gemelo_.conservaFila ? marcador_lineup_ : 0);
 }
 
 // A handler for the seller of the current row; the TOTAL row has none.
@@ -121,7 +157,7 @@ void VentanaLineup::actmem(const Movimiento& grabado, const std::optional<Movimi
     const int fila = rs_lineup_.indexOf("codven", grabado.vendedor);
     if (fila < 0) return;
     if (grabado.fecha == fecha_) {
-      ajustar(fila, grabado, anterior);
+      rs_lineup_.replace(fila, gemelo_.ajuste(rs_lineup_[fila], grabado, anterior));
     } else {
       llenar_lineup(fecha_);
     }
@@ -129,25 +165,13 @@ void VentanaLineup::actmem(const Movimiento& grabado, const std::optional<Movimi
   });
 }
 
-void VentanaLineup::ajustar(int fila, const Movimiento& grabado,
-                            const std::optional<Movimiento>& anterior) {
-  db::Record saldos = rs_lineup_[fila];
-  if (esActual()) {
-    if (anterior) saldos = conMovimiento(saldos, anterior->tipo, -anterior->monto);
-    saldos = conMovimiento(saldos, grabado.tipo, grabado.monto);
-    saldos.set("fecha", grabado.fecha);
-  } else if (grabado.tipo.startsWith(u'0')) {  // the older window only ever noted the payment
-    saldos.set("deposito", saldos["deposito"].decimal() + grabado.monto);
-  }
-  rs_lineup_.replace(fila, saldos);
-}
-
 void VentanaLineup::respaldo_lineup() {
   guard([this] {
     llenar_lineup(fecha_);
     conTotal_ = false;
     mostrar_lineup(0);
-    if (esActual()) lista_.setRows({});  // until the next activation
+    // One that reads only at opening shows it from its next activation.
+    if (!gemelo_.leeAlActivarse) lista_.setRows({});
   });
 }
 

@@ -5,10 +5,23 @@
 
 namespace quimbara {
 
-// Every seller's running account on one date. The current window reads it once, adds a TOTAL row
-// and follows the movements in memory; the older one has no TOTAL and reads at each activation.
+// Every seller's running account on one date. The current window and its older twin differ only in
+// what their Gemelo says.
 class VentanaLineup : public Ventana, public LineupAbierto {
  public:
+  // A seller's row after a movement saved on the row's own date; `anterior` is the one it replaced.
+  using Ajuste = db::Record (*)(db::Record fila, const Movimiento& grabado,
+                                const std::optional<Movimiento>& anterior);
+  struct Gemelo {
+    QString titulo;
+    int segundos;         // that reading the line-up may take; 0 is no limit
+    bool leeAlActivarse;  // afresh at each arrival, else once at opening and then in memory
+    bool conTotal;        // a TOTAL row under the sellers
+    bool conservaFila;    // the remembered row across a change of date, else the first
+    bool avisaAlMostrar;  // the main window waits for it to be shown
+    Ajuste ajuste;
+  };
+
   VentanaLineup(Sesion& sesion, Generacion generacion);
 
   // Null when that window is closed.
@@ -34,15 +47,13 @@ class VentanaLineup : public Ventana, public LineupAbierto {
   void llenar_lineup(QDate fecha);
   void mostrar_lineup(int fila);
   void cambiarFecha();
-  void ajustar(int fila, const Movimiento& grabado, const std::optional<Movimiento>& anterior);
   ui::Handler conVendedor(void (VentanaLineup::*abrirVentana)(const db::Record&));
   void abrirMovimientos(const db::Record& vendedor);
   void abrirHistorico(const db::Record& vendedor);
   template <class Hija>
   Hija& hija(const QString& nombre);
-  bool esActual() const { return generacion_ == Generacion::Actual; }
 
-  const Generacion generacion_;
+  const Gemelo& gemelo_;
   QDate fecha_;              // of rs_lineup_; the picker may hold one that is still being typed
   db::Recordset rs_lineup_;  // the sellers alone: the TOTAL row is summed whenever they are shown
   bool conTotal_ = false;
