@@ -3,12 +3,26 @@
 namespace quimbara::datos {
 namespace {
 
-// In the order in which ACTVEN takes them.
-const QStringList kParametrosDeVenta{
-    "lim_digito", "premio_digito", "comi_digito", "montom_digito", "lim_numa",    "lim_numb",
-    "comispar",   "premiopar",     "montom_par",  "sencillo_par",  "lim_tri",     "lim_ter",
-    "comi_tri",   "comi_ter",      "minimo_tri",  "minimo_ter",    "p_tri_1",     "p_tri_2",
-    "p_tri_3",    "p_ter_1",       "p_ter_2",     "p_ter_3",       "pagacomodin", "montocomodin"};
+// ACTVEN's parameters between the mode and the operator, in its order, named as the columns they
+// fill: the seller's particulars, his terms of sale and his region.
+const QStringList kParametrosDeActven =
+    QStringList{"codvendedor",     "nombre_vend",   "direccion_vend",
+                "telefono_vend",   "clave_vend",    "email_vend",
+                "estado_vend",     "tipode_pago",   "codigobanco",
+                "cuentabanco",     "perteneceal",   "correticks",
+                "diascaduca",      "comision_jefe", "impuesto",
+                "codigo_alcaldia", "rif",           "nit"} +
+    QStringList{"lim_digito", "premio_digito", "comi_digito", "montom_digito", "lim_numa",
+                "lim_numb",   "comispar",      "premiopar",   "montom_par",    "sencillo_par",
+                "lim_tri",    "lim_ter",       "comi_tri",    "comi_ter",      "minimo_tri",
+                "minimo_ter", "p_tri_1",       "p_tri_2",     "p_tri_3",       "p_ter_1",
+                "p_ter_2",    "p_ter_3",       "pagacomodin", "montocomodin"} +
+    QStringList{"xcodigo_gobernacion"};
+
+// What no seller window keeps: every save stores it as a new seller has it.
+const db::Record kFueraDeLaVentana{
+    {"codigobanco", "cuentabanco", "correticks", "codigo_alcaldia", "xcodigo_gobernacion"},
+    {"", "", 0, "0", "0"}};
 
 const QStringList kAjustesDeEstacion{
     "Diascaduca",   "MargenIzquierdo", "FilasSalto",  "TipoLetra", "PuertoPrinter", "PuertoFax",
@@ -50,14 +64,13 @@ QString actualizacion(const FilaDeEstacion& fila, const db::Record& ajustes,
 db::Recordset fichasDeVendedores(Sesion& sesion) { return sesion.procedimiento("LIST_VEN").rows(); }
 
 bool grabarVendedor(Sesion& sesion, Modo modo, const db::Record& vendedor) {
-  db::Command orden = sesion.procedimiento("ACTVEN");
-  orden.with(xmodo(modo), vendedor["codvendedor"], vendedor["nombre_vend"],
-             vendedor["direccion_vend"], vendedor["telefono_vend"], vendedor["clave_vend"],
-             vendedor["email_vend"], vendedor["estado_vend"], vendedor["tipode_pago"], "", "",
-             vendedor["perteneceal"], 0, vendedor["diascaduca"], vendedor["comision_jefe"],
-             vendedor["impuesto"], "0", vendedor["rif"], vendedor["nit"]);
-  for (const QString& parametro : kParametrosDeVenta) orden.with(vendedor[parametro]);
-  return orden.with("0", sesion.codigo_operador).timeout(900).run().succeeded();
+  db::Record valores = vendedor;
+  for (const QString& columna : kFueraDeLaVentana.columns()) {
+    valores.set(columna, kFueraDeLaVentana[columna]);
+  }
+  db::Command orden = sesion.procedimiento("ACTVEN").with(xmodo(modo));
+  for (const QString& parametro : kParametrosDeActven) orden.with(valores[parametro]);
+  return orden.with(sesion.codigo_operador).timeout(900).run().succeeded();
 }
 
 void eliminarVendedor(Sesion& sesion, const QString& codigo) {
