@@ -57,7 +57,8 @@ VerificacionDeTickets::VerificacionDeTickets(Sesion& sesion)
 
 // Esc closes only when it reaches the window itself, never from a control.
 bool VerificacionDeTickets::previewKey(const QKeyEvent& tecla) {
-  return tecla.key() == Qt::Key_Escape && !focusWidget() && close();
+  if (tecla.key() != Qt::Key_Escape || focusWidget()) return false;
+  return close();  // one that refuses to close lets the key go on
 }
 
 void VerificacionDeTickets::leerResultados(int fila) {
