@@ -7,11 +7,11 @@ EditorLotespec::EditorLotespec(Sesion& sesion, const QString& loteria, const QSt
     : EditorParametros(sesion, "Form10", "Jugadas Especiales para (" + loteria + ")",
                        {{}, primerapalabra(loteria), primerapalabra(jugada)}) {
   ui::ListBox& elegida = renglon("List1", jugada, "Seleccione la Jugada Especial a Actualizar");
+  const TablaEspecial tabla = triplesYTerminales(/*conMinimos=*/true);
   componer(ui::column({queRecarga(elegida).minChars(56),
-                       ui::group("< Valores Para La Jugada Especial >",
-                                 ui::table(triplesYTerminales(/*conMinimos=*/true)))}),
-           "Text1");
-  cajaLlamada("Text9").filter(ui::keys::digits);
+                       ui::group("< Valores Para La Jugada Especial >", ui::table(tabla.filas))}),
+           tabla.primera);
+  tabla.tercerPremioTriples.filter(ui::keys::digits);
 }
 
 void EditorLotespec::closing() {

@@ -25,14 +25,10 @@ EditorParametros::EditorParametros(Sesion& sesion, const QString& nombre, const 
   deshacer_.setText("&Regresar");
 }
 
-void EditorParametros::componer(const ui::Item& contenido, const QString& primerCampo) {
+void EditorParametros::componer(const ui::Item& contenido, QWidget& primerCampo) {
   setContent(contenido,
              {grabar_, button("Eliminar", "&Eliminar", [this] { eliminar(); }), deshacer_});
-  tabOrder({cajaLlamada(primerCampo)});
-}
-
-ui::TextBox& EditorParametros::cajaLlamada(const QString& nombre) const {
-  return dynamic_cast<ui::TextBox&>(*findChild<QWidget*>(nombre));
+  tabOrder({primerCampo});
 }
 
 ui::TextBox& EditorParametros::monto(const QString& nombre, const QString& columna,
@@ -81,18 +77,20 @@ ui::ListBox& EditorParametros::queRecarga(ui::ListBox& renglon) {
   return renglon;
 }
 
-QList<ui::Items> EditorParametros::triplesYTerminales(bool conMinimos) {
+EditorParametros::TablaEspecial EditorParametros::triplesYTerminales(bool conMinimos) {
   ui::TextBox& minimoTriples = monto("Text1", "Minimo_tri");
   ui::TextBox& minimoTerminales = monto("Text2", "Minimo_ter");
+  ui::TextBox& limiteTriples = monto("Text3", "Lim_Tri");
   QList<ui::Items> filas{
       {ui::stretch(), label({}, "Triples").role("amount"), label({}, "Terminales").role("amount")},
-      {"Limites", monto("Text3", "Lim_Tri"), monto("Text4", "Lim_ter")},
+      {"Limites", limiteTriples, monto("Text4", "Lim_ter")},
       {"Comision  Vta", comision("Text5", "Comi_Tri"), comision("Text6", "Comi_Ter")},
       {"1er Premio", monto("Text7", "P_tri_1"), monto("Text10", "P_ter_1")},
-      {"2do Premio", monto("Text8", "P_tri_2"), monto("Text11", "P_ter_2")},
-      {"3er Premio", monto("Text9", "P_tri_3"), monto("Text12", "P_ter_3")}};
+      {"2do Premio", monto("Text8", "P_tri_2"), monto("Text11", "P_ter_2")}};
+  ui::TextBox& tercerPremioTriples = monto("Text9", "P_tri_3");
+  filas << ui::Items{"3er Premio", tercerPremioTriples, monto("Text12", "P_ter_3")};
   if (conMinimos) filas.insert(1, {"Monto Minimo de Juego", minimoTriples, minimoTerminales});
-  return filas;
+  return {filas, conMinimos ? minimoTriples : limiteTriples, tercerPremioTriples};
 }
 
 void EditorParametros::activated() {

@@ -31,11 +31,15 @@ class EditorParametros : public Editor {
   ui::ListBox& renglon(const QString& nombre, const QString& item, const QString& rotulo = {});
   // Choosing it drops what was typed for what is stored.
   ui::ListBox& queRecarga(ui::ListBox& renglon);
-  // The rows of a special play's table: headings, minimums, limits, commissions and three prizes.
-  QList<ui::Items> triplesYTerminales(bool conMinimos);
+  // A special play's table: headings, minimums, limits, commissions and three prizes.
+  struct TablaEspecial {
+    QList<ui::Items> filas;
+    ui::TextBox& primera;  // the first box of its first line
+    ui::TextBox& tercerPremioTriples;
+  };
+  TablaEspecial triplesYTerminales(bool conMinimos);
 
-  void componer(const ui::Item& contenido, const QString& primerCampo);
-  ui::TextBox& cajaLlamada(const QString& nombre) const;
+  void componer(const ui::Item& contenido, QWidget& primerCampo);
   const ClaveParametros& clave() const { return clave_; }
 
  private:

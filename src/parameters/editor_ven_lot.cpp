@@ -8,8 +8,9 @@ EditorVenLot::EditorVenLot(Sesion& sesion, const db::Record& vendedor, const QSt
                        "Parametros de Loterias para el Vendedor (" +
                            itemDe(vendedor, "codvendedor", "nombre_vend") + ")",
                        {vendedor["codvendedor"].text().trimmed(), primerapalabra(loteria), {}}) {
+  ui::TextBox& limite = monto("Text16", "Lim_ter");
   const ui::Item terminales = ui::table({{ui::stretch(), label({}, "Terminales").role("amount")},
-                                         {"Limites", monto("Text16", "Lim_ter")},
+                                         {"Limites", limite},
                                          {"Comision  Vta", comision("Text18", "Comi_Ter")},
                                          {"1er Premio", monto("Text22", "P_ter_1")},
                                          {"2do Premio", monto("Text23", "P_ter_2")},
@@ -21,7 +22,7 @@ EditorVenLot::EditorVenLot(Sesion& sesion, const db::Record& vendedor, const QSt
   declararOcultos();
   componer(ui::column({queRecarga(renglon("List1", loteria)).minChars(62),
                        ui::group("< Venta Normal >", terminales), ui::group({}, porcentajes)}),
-           "Text16");
+           limite);
 }
 
 void EditorVenLot::declararOcultos() {

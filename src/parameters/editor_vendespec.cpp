@@ -1,5 +1,3 @@
-#include <QGridLayout>
-
 #include "parameters/editores.h"
 #include "parameters/rejilla_parametros.h"
 
@@ -9,19 +7,15 @@ EditorVendespec::EditorVendespec(Sesion& sesion, const QString& vendedor, const 
                                  const QString& jugada)
     : EditorParametros(sesion, "Form16", "Modificando parametros especiales",
                        {vendedor, primerapalabra(loteria), primerapalabra(jugada)}) {
-  const ui::Item valores = ui::table(triplesYTerminales(/*conMinimos=*/false));
-  auto& tabla = static_cast<QGridLayout&>(*valores.layout);
-  // A line whose control stands under one of the two columns, or across both.
-  const auto agregar = [&tabla](ui::Field& campo, int columnas) {
-    const int fila = tabla.rowCount();
-    tabla.addWidget(campo.label(), fila, 0);
-    tabla.addWidget(&campo.widget(), fila, 1, 1, columnas);
-  };
-  agregar(tipoDePago(2), 2);
-  agregar(monto("Text13", "Comision_Jefe", "Comi. Jefe"), 1);
+  TablaEspecial tabla = triplesYTerminales(/*conMinimos=*/false);
+  ui::ComboBox& pago = tipoDePago(2);
+  ui::TextBox& jefe = monto("Text13", "Comision_Jefe", "Comi. Jefe");
+  // The mode of payment stands across both columns; the head's commission under the first.
+  tabla.filas << ui::Items{*pago.label(), ui::across(pago, 2)} << ui::Items{*jefe.label(), jefe};
   componer(ui::column({ui::row({renglon("List1", loteria), renglon("List2", jugada)}),
-                       ui::group("< Valores Para La Jugada Especial >", valores, "Frame1")}),
-           "Text3");
+                       ui::group("< Valores Para La Jugada Especial >", ui::table(tabla.filas),
+                                 "Frame1")}),
+           tabla.primera);
 }
 
 void EditorVendespec::closing() { RejillaParametros::releerAbierta("paramvendespe"); }

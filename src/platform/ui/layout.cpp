@@ -100,9 +100,11 @@ Item form(const Items& items) {
 Item table(const QList<Items>& rows) {
   QGridLayout* grid = newGrid();
   for (int line = 0; line < rows.size(); ++line) {
-    for (int cell = 0; cell < rows[line].size(); ++cell) {
-      addTo(*grid, rows[line][cell], line, cell);
-      if (rows[line][cell].stretch) grid->setColumnStretch(cell, rows[line][cell].stretch);
+    int column = 0;
+    for (const Item& cell : rows[line]) {
+      addTo(*grid, cell, line, column, cell.span);
+      if (cell.stretch) grid->setColumnStretch(column, cell.stretch);
+      column += cell.span;
     }
   }
   return grid;
@@ -114,6 +116,11 @@ Item grow(Item item, int share) {
 }
 
 Item stretch() { return grow({}); }
+
+Item across(Item item, int columns) {
+  item.span = columns;
+  return item;
+}
 
 QGroupBox& group(const QString& title, const Item& content, const QString& name) {
   auto* box = new QGroupBox(title);

@@ -21,6 +21,7 @@ struct Item {
   QLayout* layout = nullptr;
   QLabel* label = nullptr;  // not placed yet: a form() aligns it with those of its other lines
   int stretch = 0;
+  int span = 1;  // the columns of a table() that it takes
 };
 using Items = QList<Item>;
 
@@ -36,6 +37,8 @@ Item table(const QList<Items>& rows);
 Item grow(Item item, int share = 1);
 // Empty room that does the same.
 Item stretch();
+// A cell of a table() across this many columns.
+Item across(Item item, int columns);
 
 // A titled frame.
 QGroupBox& group(const QString& title, const Item& content, const QString& name = {});
