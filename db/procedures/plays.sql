@@ -58,6 +58,27 @@ BEGIN
   return_value := 0;
 END $$;
 
+-- 0 deleted, 1 no such detail, 2 refused: ticket lines or results carry it, voided ones too, and
+-- their texts and the result window name it from here.
+CREATE FUNCTION elim_detjug(xespecial text, xjugada text, OUT return_value integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := especial_de(xespecial);
+  detalle text := detalle_de(codigo, xjugada);
+BEGIN
+  IF EXISTS (SELECT FROM tickdeta
+             WHERE especial = codigo AND upper(rtrim(jugada)) = upper(detalle))
+     OR EXISTS (SELECT FROM (SELECT especial, jugada FROM premiar
+                             UNION ALL SELECT especial, jugada FROM premiarv) resultados
+                WHERE upper(rtrim(especial)) = upper(codigo)
+                  AND upper(rtrim(jugada)) = upper(detalle)) THEN
+    return_value := 2;
+    RETURN;
+  END IF;
+  DELETE FROM jugadeta WHERE especial = codigo AND jugada = detalle;
+  return_value := CASE WHEN FOUND THEN 0 ELSE 1 END;
+END $$;
+
 -- Mode '0' lists every dupleta, whatever the code.
 CREATE FUNCTION dspdupletas(xmodo text, xcod_dup text DEFAULT '',
                             OUT return_value integer, OUT filas refcursor)

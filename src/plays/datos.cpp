@@ -30,11 +30,11 @@ void grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
       .run();
 }
 
-bool eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle) {
-  return sesion.sentencia("DELETE FROM jugadeta WHERE especial = $1 AND jugada = $2")
-             .with(detalle["especial"], detalle["jugada"])
-             .run()
-             .affected > 0;
+int eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle) {
+  return sesion.procedimiento("elim_detjug")
+      .with(detalle["especial"], detalle["jugada"])
+      .run()
+      .returnValue;
 }
 
 db::Recordset dupletas(Sesion& sesion) {

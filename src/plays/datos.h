@@ -13,7 +13,9 @@ db::Recordset catalogoDeDetalles(Sesion& sesion);
 // A refusal is an error.
 void grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
                            const db::Record& detalle);
-bool eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle);
+// 0 deleted, 1 not there, or this one: ticket lines or results carry it.
+inline constexpr int kDetalleEnUso = 2;
+int eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle);
 
 db::Recordset dupletas(Sesion& sesion);
 bool grabarDupleta(Sesion& sesion, Modo modo, const db::Record& dupleta);

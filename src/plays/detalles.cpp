@@ -43,8 +43,13 @@ void MaestroDetallesDeJugada::editar(const Edicion& edicion) {
 void MaestroDetallesDeJugada::eliminar(const db::Record& detalle) {
   const QString especial = detalle["especial"].text();
   if (!confirmarBorradoDeJugada(especial, kBackOffice)) return;
-  if (informarSiFalla(datos::eliminarDetalleDeJugada(sesion(), detalle))) {
+  const int respuesta = datos::eliminarDetalleDeJugada(sesion(), detalle);
+  if (respuesta == 0) {
     ui::tell("Se Borro esto perfectamente " + especial);
+  } else if (respuesta == datos::kDetalleEnUso) {
+    rechazar("No se puede eliminar el Detalle: hay tickets o resultados que lo llevan");
+  } else {
+    informarResultado(false);
   }
   listar(kAnchoTrasUnCambio);
 }

@@ -97,6 +97,34 @@ TEST_F(SpecialPlaysTest, DetailThatIsNotStoredIsNoSuccess) {
   EXPECT_THAT(details_.rows(), IsEmpty());
 }
 
+// Their texts and the result window name a detail from the list.
+TEST_F(SpecialPlaysTest, DeleteKeepsADetailThatTicketsOrResultsCarry) {
+  sql(R"(INSERT INTO loterias (cod_lot) VALUES ('AAA');
+         INSERT INTO vendedor (codvendedor) VALUES ('V');
+         INSERT INTO jugadas VALUES ('ZO', 'Zodiacal');
+         INSERT INTO jugadeta VALUES ('ZO', '01', 'Aries'), ('ZO', '02', 'Tauro'),
+                                     ('ZO', '03', 'Géminis');
+         INSERT INTO premiar (cod_lot, fechapremio, especial, jugada)
+         VALUES ('AAA', current_date, 'zo ', '02'))");
+  const QString ticket = sell("V", {"AAA 12 10 ZO 01"});
+  sql("SELECT muestra.anular('V', '" + ticket + "')");  // voided, it is still shown
+  option("Command11");
+  details_.select(0).click("Eliminar").select(1).click("Eliminar").select(2).click("Eliminar");
+  const QString carried = "No se puede eliminar el Detalle: hay tickets o resultados que lo llevan";
+  EXPECT_THAT(messages(), ElementsAre(kQuestion, carried, kQuestion, carried, kQuestion,
+                                      "Se Borro esto perfectamente ZO"));
+  EXPECT_THAT(details_.rows(), ElementsAre("ZO|01|Aries", "ZO|02|Tauro"));
+
+  for (const QString call : {"'zo', '01 '", "'ZO ', '02'"}) {
+    EXPECT_EQ(value("SELECT return_value FROM elim_detjug(" + call + ")"), "2")
+        << call.toStdString();
+  }
+  sql("DELETE FROM tickets; DELETE FROM premiar");
+  EXPECT_EQ(value("SELECT return_value FROM elim_detjug('zo', '01 ')"), "0");
+  EXPECT_EQ(value("SELECT return_value FROM elim_detjug('ZO', '01')"), "1");
+  EXPECT_THAT(sql("SELECT jugada FROM jugadeta"), ElementsAre("02"));
+}
+
 TEST_F(SpecialPlaysTest, OpeningWithoutAServerEndsTheProgram) {
   stopServing();
   option("Command10");
