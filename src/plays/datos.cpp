@@ -23,11 +23,12 @@ db::Recordset catalogoDeDetalles(Sesion& sesion) {
   return sesion.procedimiento("LIST_jugadeta").rows();
 }
 
-void grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
-                           const db::Record& detalle) {
-  sesion.procedimiento("ACTDETJUG")
+int grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
+                          const db::Record& detalle) {
+  return sesion.procedimiento("ACTDETJUG")
       .with(xmodo(modo), detalle["jugada"], especial, detalle["desc_jugada"])
-      .run();
+      .run()
+      .returnValue;
 }
 
 int eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle) {
