@@ -44,7 +44,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Mode '1' adds, '2' changes the name and, when one is given, the password, '3' deletes,
--- '4' changes the permissions.
+-- '4' changes the permissions. 2 refuses to delete the last operator, without whom nobody could
+-- log in again.
 CREATE FUNCTION actopr(xmodo text, xoperador text, xnombreope text, xclaveope text,
                        xpermisooperador text, xoperador2 text DEFAULT NULL,
                        OUT return_value integer)
@@ -67,6 +68,12 @@ BEGIN
         claveope = CASE WHEN en_blanco(xclaveope) THEN claveope ELSE cifrar_clave(xclaveope) END
     WHERE operador = codigo;
   ELSIF xmodo = '3' THEN
+    -- Locking every row first makes two desks that delete the last two take turns.
+    IF (SELECT count(*) FROM (SELECT FROM operador FOR UPDATE) todos) = 1
+       AND operador_de(codigo) IS NOT NULL THEN
+      return_value := 2;
+      RETURN;
+    END IF;
     DELETE FROM operador WHERE operador = codigo;
   ELSIF xmodo = '4' THEN
     UPDATE operador SET permisooperador = xpermisooperador WHERE operador = codigo;

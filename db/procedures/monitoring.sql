@@ -89,12 +89,18 @@ BEGIN
         upper(btrim(coalesce(xvendedor, '')));
 END $$;
 
--- The lines that count on the animals of one draw. A combo belongs to no single animal.
-CREATE FUNCTION lineas_de_animales(xcod_lot text, xfecha date, xvendedor text)
+-- The lines that a lottery sold on a date, of one seller or, when empty, of all.
+CREATE FUNCTION lineas_de_loteria(xcod_lot text, xfecha date, xvendedor text)
 RETURNS SETOF tickdeta LANGUAGE sql STABLE AS $$
   SELECT * FROM tickdeta
-  WHERE fechaticket = xfecha AND cod_lot = xcod_lot AND clase = 'Te' AND NOT anulada
+  WHERE fechaticket = xfecha AND cod_lot = xcod_lot AND NOT anulada
     AND (xvendedor = '' OR vendedor = xvendedor)
+$$;
+
+-- Those that count on the animals of one draw. A combo belongs to no single animal.
+CREATE FUNCTION lineas_de_animales(xcod_lot text, xfecha date, xvendedor text)
+RETURNS SETOF tickdeta LANGUAGE sql STABLE AS $$
+  SELECT * FROM lineas_de_loteria(xcod_lot, xfecha, xvendedor) WHERE clase = 'Te'
 $$;
 
 -- The result that would be stored if that animal were drawn, alone or as one of a pair.
@@ -105,8 +111,9 @@ LANGUAGE sql STABLE AS $$
     ELSE jsonb_build_object('pri_terminal', animal, 'premio_simple', animal) END)
 $$;
 
--- Every animal, sold or not, with what it would pay; no rows when none was sold. The codes are
--- resolved ones, and an empty seller means all.
+-- Every animal, sold or not, with what it would pay; no rows when the lottery sold nothing. The
+-- totals are all that it sold, combos included. The codes are resolved ones, and an empty seller
+-- means all.
 CREATE FUNCTION riesgo_por_animal(xcod_lot text, xfecha date, xvendedor text)
 RETURNS TABLE (numero_normal text, animal text, venta numeric, tickets bigint, comision numeric,
                premios numeric, premiado text, total_vta numeric, total_comision numeric)
@@ -128,16 +135,20 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN supuestos s ON s.numero = d.numero
     LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = xcod_lot
     GROUP BY d.numero
+  ), totales AS (
+    SELECT sum(monto) AS venta, sum(comision) AS comision
+    FROM lineas_de_loteria(xcod_lot, xfecha, xvendedor)
   )
   SELECT numero, coalesce(a.desc_animal, ''), coalesce(v.venta, 0), coalesce(v.tickets, 0),
          coalesce(v.comision, 0), coalesce(v.premios, 0),
          CASE WHEN numero IN (r.pri_terminal, r.seg_terminal, r.ter_terminal, r.premio_para,
                               r.premio_parb) THEN 'S' END,
-         sum(v.venta) OVER (), sum(v.comision) OVER ()
+         t.venta, t.comision
   FROM vendido v
   FULL JOIN animales a (numero) USING (numero)
+  CROSS JOIN totales t
   LEFT JOIN premiar r ON r.cod_lot = xcod_lot AND r.fechapremio = xfecha
-  WHERE EXISTS (SELECT FROM vendido)
+  WHERE t.venta IS NOT NULL
 $$;
 
 -- Types '1' to '5' list the accumulated sums of at least xmonto. Type 'X' lists the animals of at

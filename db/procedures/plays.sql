@@ -38,24 +38,49 @@ LANGUAGE sql STABLE AS $$
   ORDER BY d.especial, d.jugada
 $$;
 
--- Mode '1' adds and '2' renames. Its caller reads no return value, so every refusal is an error:
--- the schema raises for an unknown play, a blank code and a duplicate.
+-- Mode '1' adds and '2' renames. 0 is done; the refusals change nothing and are 1 for an unknown
+-- play, 2 for a blank code, 3 for a code that the play already has and 4 for a detail that is not
+-- there to rename (or a mode that is neither). The window checks the first two before it calls.
 CREATE FUNCTION actdetjug(xmodo text, xjugada text, xespecial text, xdesc_jugada text,
                           OUT return_value integer)
 LANGUAGE plpgsql AS $$
 DECLARE
   codigo text := especial_de(xespecial);
+  detalle text := btrim(coalesce(xjugada, ''));
 BEGIN
-  IF xmodo = '1' THEN
-    INSERT INTO jugadeta VALUES (codigo, btrim(xjugada), rtrim(xdesc_jugada));
-  ELSIF xmodo = '2' THEN
+  IF codigo IS NULL THEN
+    return_value := 1;
+  ELSIF detalle = '' THEN
+    return_value := 2;
+  ELSIF xmodo = '1' THEN
+    INSERT INTO jugadeta VALUES (codigo, detalle, rtrim(xdesc_jugada)) ON CONFLICT DO NOTHING;
+    return_value := CASE WHEN FOUND THEN 0 ELSE 3 END;
+  ELSE
     UPDATE jugadeta SET desc_jugada = rtrim(xdesc_jugada)
-    WHERE especial = codigo AND jugada = detalle_de(codigo, xjugada);
+    WHERE especial = codigo AND jugada = detalle_de(codigo, detalle) AND xmodo = '2';
+    return_value := CASE WHEN FOUND THEN 0 ELSE 4 END;
   END IF;
-  IF NOT FOUND THEN
-    RAISE no_data_found USING MESSAGE = format('No existe el detalle %L de %L', xjugada, xespecial);
+END $$;
+
+-- 0 deleted, 1 no such detail, 2 refused: ticket lines or results carry it, voided ones too, and
+-- their texts and the result window name it from here.
+CREATE FUNCTION elim_detjug(xespecial text, xjugada text, OUT return_value integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  codigo text := especial_de(xespecial);
+  detalle text := detalle_de(codigo, xjugada);
+BEGIN
+  IF EXISTS (SELECT FROM tickdeta
+             WHERE especial = codigo AND upper(rtrim(jugada)) = upper(detalle))
+     OR EXISTS (SELECT FROM (SELECT especial, jugada FROM premiar
+                             UNION ALL SELECT especial, jugada FROM premiarv) resultados
+                WHERE upper(rtrim(especial)) = upper(codigo)
+                  AND upper(rtrim(jugada)) = upper(detalle)) THEN
+    return_value := 2;
+    RETURN;
   END IF;
-  return_value := 0;
+  DELETE FROM jugadeta WHERE especial = codigo AND jugada = detalle;
+  return_value := CASE WHEN FOUND THEN 0 ELSE 1 END;
 END $$;
 
 -- Mode '0' lists every dupleta, whatever the code.

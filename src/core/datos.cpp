@@ -39,11 +39,11 @@ bool grabarOperador(Sesion& sesion, Modo modo, const db::Record& operador) {
       .succeeded();
 }
 
-bool eliminarOperador(Sesion& sesion, const QString& codigo) {
+int eliminarOperador(Sesion& sesion, const QString& codigo) {
   return sesion.procedimiento("ACTOPR")
       .with("3", codigo, "", "", "", sesion.codigo_operador)
       .run()
-      .succeeded();
+      .returnValue;
 }
 
 QString permisosDeOperador(Sesion& sesion, const QString& codigo) {

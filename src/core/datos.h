@@ -16,7 +16,10 @@ void limpiarVentas(Sesion& sesion);
 
 db::Recordset operadores(Sesion& sesion);
 bool grabarOperador(Sesion& sesion, Modo modo, const db::Record& operador);
-bool eliminarOperador(Sesion& sesion, const QString& codigo);
+// What ACTOPR answers when asked to delete the only operator left.
+inline constexpr int kUltimoOperador = 2;
+// ACTOPR's return value: 0 deleted.
+int eliminarOperador(Sesion& sesion, const QString& codigo);
 QString permisosDeOperador(Sesion& sesion, const QString& codigo);
 bool grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QString& permisos);
 

@@ -23,18 +23,19 @@ db::Recordset catalogoDeDetalles(Sesion& sesion) {
   return sesion.procedimiento("LIST_jugadeta").rows();
 }
 
-void grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
-                           const db::Record& detalle) {
-  sesion.procedimiento("ACTDETJUG")
+int grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
+                          const db::Record& detalle) {
+  return sesion.procedimiento("ACTDETJUG")
       .with(xmodo(modo), detalle["jugada"], especial, detalle["desc_jugada"])
-      .run();
+      .run()
+      .returnValue;
 }
 
-bool eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle) {
-  return sesion.sentencia("DELETE FROM jugadeta WHERE especial = $1 AND jugada = $2")
-             .with(detalle["especial"], detalle["jugada"])
-             .run()
-             .affected > 0;
+int eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle) {
+  return sesion.procedimiento("elim_detjug")
+      .with(detalle["especial"], detalle["jugada"])
+      .run()
+      .returnValue;
 }
 
 db::Recordset dupletas(Sesion& sesion) {

@@ -10,10 +10,18 @@ db::Recordset jugadasRestantes(Sesion& sesion);
 bool eliminarJugada(Sesion& sesion, const db::Record& jugada);
 
 db::Recordset catalogoDeDetalles(Sesion& sesion);
-// A refusal is an error.
-void grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
-                           const db::Record& detalle);
-bool eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle);
+// ACTDETJUG's return value: 0 saved, or why it refused.
+enum RechazoDeDetalle : int {
+  kJugadaDesconocida = 1,
+  kDetalleSinCodigo = 2,
+  kDetalleRepetido = 3,     // the play already has that code
+  kDetalleInexistente = 4,  // there is no such detail to rename
+};
+int grabarDetalleDeJugada(Sesion& sesion, Modo modo, const QString& especial,
+                          const db::Record& detalle);
+// 0 deleted, 1 not there, or this one: ticket lines or results carry it.
+inline constexpr int kDetalleEnUso = 2;
+int eliminarDetalleDeJugada(Sesion& sesion, const db::Record& detalle);
 
 db::Recordset dupletas(Sesion& sesion);
 bool grabarDupleta(Sesion& sesion, Modo modo, const db::Record& dupleta);

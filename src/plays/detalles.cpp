@@ -43,8 +43,13 @@ void MaestroDetallesDeJugada::editar(const Edicion& edicion) {
 void MaestroDetallesDeJugada::eliminar(const db::Record& detalle) {
   const QString especial = detalle["especial"].text();
   if (!confirmarBorradoDeJugada(especial, kBackOffice)) return;
-  if (informarSiFalla(datos::eliminarDetalleDeJugada(sesion(), detalle))) {
+  const int respuesta = datos::eliminarDetalleDeJugada(sesion(), detalle);
+  if (respuesta == 0) {
     ui::tell("Se Borro esto perfectamente " + especial);
+  } else if (respuesta == datos::kDetalleEnUso) {
+    rechazar("No se puede eliminar el Detalle: hay tickets o resultados que lo llevan");
+  } else {
+    informarResultado(false);
   }
   listar(kAnchoTrasUnCambio);
 }
@@ -61,14 +66,44 @@ EditorDetalleDeJugada::EditorDetalleDeJugada(Sesion& sesion, const Edicion& edic
 void EditorDetalleDeJugada::loaded() {
   // The record first, so that the key is locked even when the list cannot be read.
   Editor::loaded();
-  jugada_.addItems(itemsDe(datos::catalogoDeJugadas(sesion()), "especial", "desc_espec", " "));
+  jugadas_ = datos::catalogoDeJugadas(sesion());
+  jugada_.addItems(itemsDe(jugadas_, "especial", "desc_espec", " "));
   jugada_.setText(agrega() ? QString() : registro()["especial"].text());
 }
 
 bool EditorDetalleDeJugada::grabar(const db::Record& detalle) {
-  datos::grabarDetalleDeJugada(sesion(), modo(), primerapalabra(jugada_.text()), detalle);
+  const QString especial = primerapalabra(jugada_.text());
+  const auto jugada = jugadas_.find("especial", especial);
+  const QString codigo = detalle["jugada"].text().trimmed();
+  // The procedure refuses these too; told here, they cost no call.
+  int respuesta = datos::kJugadaDesconocida;
+  if (jugada) {
+    respuesta = codigo.isEmpty()
+                    ? datos::kDetalleSinCodigo
+                    : datos::grabarDetalleDeJugada(sesion(), modo(), especial, detalle);
+  }
+  if (respuesta != 0) {
+    rechazar(rechazo(respuesta, jugada ? (*jugada)["especial"].text() : QString(), codigo));
+    return false;
+  }
   ui::tell(textoDeGrabado(modo()) + jugada_.text().left(3) + detalle["jugada"].text());
   return true;
+}
+
+QString EditorDetalleDeJugada::rechazo(int respuesta, const QString& especial,
+                                       const QString& codigo) {
+  switch (respuesta) {
+    case datos::kJugadaDesconocida:
+      return "Debe seleccionar una Jugada de la lista";
+    case datos::kDetalleSinCodigo:
+      return "Debe especificar el código del Detalle";
+    case datos::kDetalleRepetido:
+      return "La Jugada " + especial + " ya tiene el Detalle " + codigo;
+    case datos::kDetalleInexistente:
+      return "La Jugada " + especial + " ya no tiene el Detalle " + codigo;
+    default:
+      return kProblema;
+  }
 }
 
 }  // namespace quimbara

@@ -54,8 +54,11 @@ class EditorDetalleDeJugada : public Editor {
  private:
   void loaded() override;
   bool grabar(const db::Record& detalle) override;
+  // What is wrong, by the refusal.
+  static QString rechazo(int respuesta, const QString& especial, const QString& codigo);
 
   ui::ComboBox& jugada_ = comboBox("Combo1", "Jugada").column("especial").key();
+  db::Recordset jugadas_;  // the list's
 };
 
 // Both editors bear this title.

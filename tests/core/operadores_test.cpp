@@ -70,8 +70,9 @@ TEST_F(OperatorsTest, RefusedAddStaysOpenWithWhatWasTyped) {
   EXPECT_THAT(sql("SELECT operador FROM operador ORDER BY 1"), ElementsAre("ADMIN", "LUIS"));
 }
 
-TEST_F(OperatorsTest, DeleteTakesTheCodeShownAndLeavesAnEmptyListEmpty) {
-  sql("INSERT INTO operador VALUES ('B', 'Be', 'x'), ('C', 'Ce', 'x')");
+TEST_F(OperatorsTest, DeleteTakesTheCodeShownAndNeverTheLastOperator) {
+  sql("INSERT INTO operador SELECT code, code || 'e', cifrar_clave('x'), '08-F1-'"
+      " FROM unnest('{B,C}'::text[]) code");
   option("XPButton2");
   answer(ui::Answer::No);
   master_.select(2).click("Eliminar").click("Eliminar");
@@ -79,8 +80,19 @@ TEST_F(OperatorsTest, DeleteTakesTheCodeShownAndLeavesAnEmptyListEmpty) {
   EXPECT_THAT(messages(), ElementsAre(kQuestion, kQuestion, kExito, kQuestion, kProblema));
   EXPECT_THAT(sql("SELECT operador FROM operador ORDER BY 1"), ElementsAre("ADMIN", "B"));
 
+  // Without one, nobody could log in again to add another.
+  const QString last = "No se puede eliminar el último operador: nadie podría entrar al sistema";
   master_.click("Eliminar").click("Eliminar");
-  messages();
+  EXPECT_THAT(messages(), ElementsAre(kQuestion, kExito, kQuestion, last));
+  EXPECT_THAT(master_.rows(), ElementsAre("B|Be|********"));
+  EXPECT_EQ(value("SELECT return_value FROM actopr('3', ' b ', '', '', '', 'B')"), "2");
+  EXPECT_THAT(sql("SELECT operador, descripcion FROM bitacora ORDER BY id"),
+              ElementsAre("ADMIN|Operador C", "ADMIN|Operador ADMIN"));
+  logIn("B", "x");
+
+  // An empty list, as a house without operators would show it.
+  sql("DELETE FROM operador");
+  option("XPButton2");
   EXPECT_THAT(master_.rows(), IsEmpty());
   EXPECT_EQ(master_.text("Text1"), "");
   master_.click("Eliminar").click("Modificar").click("Command1");

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "monitoring/datos.h"
 #include "monitoring/listado_monitor.h"
 #include "support/house.h"
 
@@ -250,6 +251,32 @@ TEST_F(RiskTest, ListsEveryAnimalAndKeepsTheTotalsWhateverTheFilter) {
   parameters.pick("List1", "NUM");
   refresh();
   EXPECT_THAT(rows(), IsEmpty());
+}
+
+// A combo is no animal's, but it is the lottery's sale and the lottery pays it.
+TEST_F(RiskTest, TheTotalsAreTheLotterysWholeSalesCombosIncluded) {
+  sell("V1", {"ANI 0705 10", "DOS 0705 50"});
+  sql("SELECT muestra.anular('V1', '" + sell("V1", {"ANI 0507 400"}) + "')");
+  sell("V2", {"ANI 0102 40"}, 2);
+  refresh();
+  const QString totals = "Totales Bs.|142,50|-|16,25|-|-";
+  const QString spider = "05 - Araña|32,50|2|5,25|945,00|-818,75";
+  ASSERT_EQ(rows().size(), 33);
+  EXPECT_EQ(rows()[1], spider);
+  EXPECT_EQ(rows().last(), totals);
+  parameters.type("Text3", "05").type("Text4", "20");
+  refresh();
+  EXPECT_THAT(rows(), ElementsAre(spider, totals));
+
+  // A day of combos alone is a day with sales, and every animal then keeps all of them.
+  const auto animals = datos::riesgoPorAnimal(sesion(), {today().addDays(-2), "X", "ANI"});
+  ASSERT_EQ(animals.size(), 32);
+  for (const db::Record& animal : animals) {
+    EXPECT_EQ(animal["venta"].decimal().grouped() + '|' + animal["total_vta"].decimal().grouped() +
+                  '|' + animal["total_comision"].decimal().grouped(),
+              "0,00|40,00|4,00")
+        << animal["numero_normal"].text().toStdString();
+  }
 }
 
 TEST_F(RiskTest, ThePrizesAreWhatProcessingPaysOnceTheAnimalIsDrawn) {

@@ -79,22 +79,76 @@ TEST_F(SpecialPlaysTest, DetailsAreKeptByPlayAndCode) {
   EXPECT_THAT(details_.rows(), ElementsAre("ZO|01|Carnero"));
 }
 
-TEST_F(SpecialPlaysTest, DetailThatIsNotStoredIsNoSuccess) {
+TEST_F(SpecialPlaysTest, DetailThatCannotBeStoredIsToldPlainly) {
   sql("INSERT INTO jugadas VALUES ('ZO', 'Zodiacal'); INSERT INTO jugadeta VALUES ('ZO', 'AR')");
   option("Command11");
   details_.click("Nuevo");
-  for (const auto& [play, code] : {std::pair{"", "01"}, {"XX", "01"}, {"ZO", " "}, {"zo", "ar"}}) {
+  const QString noPlay = "Debe seleccionar una Jugada de la lista";
+  const std::tuple<const char*, const char*, QString> cases[] = {
+      {"", "01", noPlay},
+      {"XX", "01", noPlay},
+      {" ZO", "01", noPlay},
+      {"ZO", " ", "Debe especificar el código del Detalle"},
+      {"zo", "ar", "La Jugada ZO ya tiene el Detalle ar"}};
+  for (const auto& [play, code, said] : cases) {
     detailEditor_.type("Combo1", play).type("Text3", code).click("Grabar");
-    EXPECT_THAT(messages(), ElementsAre(errorMessage(Fault::Server)));
+    EXPECT_THAT(messages(), ElementsAre(said)) << play << '|' << code;
   }
-  detailEditor_.press(Qt::Key_Escape);
+  EXPECT_EQ(detailEditor_.text("Combo1") + '|' + detailEditor_.text("Text3"), "zo|ar");
 
-  EXPECT_EQ(value("DELETE FROM jugadeta RETURNING jugada"), "AR");  // by another desk
-  details_.click("Modificar");
+  // A lost server is still told as one, and the same save then goes through.
+  detailEditor_.type("Text3", "02");
+  stopServing();
+  detailEditor_.click("Grabar");
+  EXPECT_EQ(messages(), kNoServerMessages);
+  resumeServing();
+  detailEditor_.click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("Se Agrego perfectamente zo02"));
+
+  // The procedure refuses the same, each in a word of its own.
+  for (const auto& [call, answer] : {std::pair{"'1', '01', 'XX', ''", "1"},
+                                     {"'1', ' ', 'zo', ''", "2"},
+                                     {"'1', 'ar ', 'zo ', ''", "3"},
+                                     {"'2', '03', 'ZO', ''", "4"}}) {
+    EXPECT_EQ(value(QString("SELECT return_value FROM actdetjug(%1)").arg(call)), answer) << call;
+  }
+  EXPECT_THAT(sql("SELECT jugada FROM jugadeta ORDER BY 1"), ElementsAre("02", "AR"));
+
+  EXPECT_EQ(value("DELETE FROM jugadeta WHERE jugada = 'AR' RETURNING jugada"), "AR");  // elsewhere
+  details_.select(1).click("Modificar");
   detailEditor_.click("Grabar").click("Cancelarcam");
-  details_.click("Eliminar");
-  EXPECT_THAT(messages(), ElementsAre(errorMessage(Fault::Server), kQuestion, kProblema));
-  EXPECT_THAT(details_.rows(), IsEmpty());
+  details_.select(1).click("Eliminar");
+  EXPECT_THAT(messages(),
+              ElementsAre("La Jugada ZO ya no tiene el Detalle AR", kQuestion, kProblema));
+  EXPECT_THAT(details_.rows(), ElementsAre("ZO|02|"));
+}
+
+// Their texts and the result window name a detail from the list.
+TEST_F(SpecialPlaysTest, DeleteKeepsADetailThatTicketsOrResultsCarry) {
+  sql(R"(INSERT INTO loterias (cod_lot) VALUES ('AAA');
+         INSERT INTO vendedor (codvendedor) VALUES ('V');
+         INSERT INTO jugadas VALUES ('ZO', 'Zodiacal');
+         INSERT INTO jugadeta VALUES ('ZO', '01', 'Aries'), ('ZO', '02', 'Tauro'),
+                                     ('ZO', '03', 'Géminis');
+         INSERT INTO premiar (cod_lot, fechapremio, especial, jugada)
+         VALUES ('AAA', current_date, 'zo ', '02'))");
+  const QString ticket = sell("V", {"AAA 12 10 ZO 01"});
+  sql("SELECT muestra.anular('V', '" + ticket + "')");  // voided, it is still shown
+  option("Command11");
+  details_.select(0).click("Eliminar").select(1).click("Eliminar").select(2).click("Eliminar");
+  const QString carried = "No se puede eliminar el Detalle: hay tickets o resultados que lo llevan";
+  EXPECT_THAT(messages(), ElementsAre(kQuestion, carried, kQuestion, carried, kQuestion,
+                                      "Se Borro esto perfectamente ZO"));
+  EXPECT_THAT(details_.rows(), ElementsAre("ZO|01|Aries", "ZO|02|Tauro"));
+
+  for (const QString call : {"'zo', '01 '", "'ZO ', '02'"}) {
+    EXPECT_EQ(value("SELECT return_value FROM elim_detjug(" + call + ")"), "2")
+        << call.toStdString();
+  }
+  sql("DELETE FROM tickets; DELETE FROM premiar");
+  EXPECT_EQ(value("SELECT return_value FROM elim_detjug('zo', '01 ')"), "0");
+  EXPECT_EQ(value("SELECT return_value FROM elim_detjug('ZO', '01')"), "1");
+  EXPECT_THAT(sql("SELECT jugada FROM jugadeta"), ElementsAre("02"));
 }
 
 TEST_F(SpecialPlaysTest, OpeningWithoutAServerEndsTheProgram) {

@@ -34,7 +34,12 @@ void MaestroOperadores::modificar(const db::Record& operador) {
 void MaestroOperadores::eliminar(const db::Record& /*operador*/) {
   const QString codigo = codigo_.text().trimmed();
   if (!ui::ask("Desea realmente eliminar el registro?", ui::Icon::Critical, kAtencion)) return;
-  informarResultado(datos::eliminarOperador(sesion(), codigo));
+  const int respuesta = datos::eliminarOperador(sesion(), codigo);
+  if (respuesta == datos::kUltimoOperador) {
+    rechazar("No se puede eliminar el último operador: nadie podría entrar al sistema");
+  } else {
+    informarResultado(respuesta == 0);
+  }
   releer();
   titularColumnas("Codigo", "Nombre");
 }
