@@ -22,12 +22,8 @@ enum Veredicto {
 const QHash<int, QString> kFinales{
     {kConforme, " se ha registrado como cancelado con exito!"},
     {kSinPremio, " no esta premiado!"},
-    {kSinProcesar,
-     " tiene resultados sin procesar: procese los premios antes de "
-     "pagarlo!"},
-    {kOtroPremio,
-     " ya no tiene el premio mostrado y no se ha pagado: verifíquelo "
-     "de nuevo!"},
+    {kSinProcesar, " tiene resultados sin procesar: procese los premios antes de pagarlo!"},
+    {kOtroPremio, " ya no tiene el premio mostrado y no se ha pagado: verifíquelo de nuevo!"},
     {kCancelado, " ya ha sido cancelado!"},
     {kCaducado, " esta caducado!"},
     {kNoExiste, " no existe!"},
@@ -39,7 +35,7 @@ bool descarta(int veredicto) {
   return kFinales.contains(veredicto) && veredicto != kConforme && veredicto != kYaRegistrado;
 }
 
-// Blanks alone are nothing typed: no ticket is printed with a blank serial.
+// Blanks alone count as nothing typed.
 bool exigir(ui::Field& campo, const QString& aviso) {
   if (!campo.value().text().trimmed().isEmpty()) return true;
   informar(aviso);
