@@ -28,9 +28,14 @@ TEST_F(Bench, PrizesPayment) {
                                 "WHERE fechaticket = current_date AND estadoticket = 'ACT' LIMIT 1")
                                 .split('|');
   const datos::TicketPorPagar ticket{found[0], found[1], found[2]};
+  // Today's results are recorded and not processed: the ticket is paid only once its draws are.
   const auto win = [&] {
     sesion()
-        .sentencia("UPDATE tickets SET montopremio = 100 WHERE vendedor = $1 AND nroticket = $2")
+        .sentencia(R"(WITH ganador AS (UPDATE tickets SET montopremio = 100
+                                      WHERE vendedor = $1 AND nroticket = $2)
+                      UPDATE premiar SET procesado = 'S'
+                      WHERE (fechapremio, cod_lot) IN (SELECT fechaticket, cod_lot FROM tickdeta
+                                                       WHERE vendedor = $1 AND nroticket = $2))")
         .with(ticket.vendedor, ticket.numero)
         .run();
   };
@@ -39,7 +44,18 @@ TEST_F(Bench, PrizesPayment) {
       [&] { EXPECT_TRUE(datos::verificarPagoDeTicket(sesion(), ticket).succeeded()); }, win);
   measureRolledBack(
       "pay a ticket", floors(0.05),
-      [&] { EXPECT_EQ(datos::registrarPagoDeTicket(sesion(), ticket), 0); }, win);
+      [&] { EXPECT_EQ(datos::registrarPagoDeTicket(sesion(), ticket, 100), 0); }, win);
+  measureRolledBack(
+      "pay a ticket as a sales point, without the amount", floors(0.05),
+      [&] {
+        EXPECT_EQ(sesion()
+                      .sentencia("SELECT return_value FROM pagaticketnew($1, $2, 'CAJA1', '1', $3)")
+                      .with(ticket.serial, ticket.vendedor, ticket.numero)
+                      .run()
+                      .returnValue,
+                  0);
+      },
+      win);
   measureOpening("pagaticket");
 }
 

@@ -103,6 +103,18 @@ EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
 
+-- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
+-- result was recorded or replaced since it was last processed, or carries the prize of a result
+-- since withdrawn.
+CREATE FUNCTION premio_por_procesar(xvendedor text, xnroticket text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (
+    SELECT FROM tickdeta d
+    LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
+    WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
+      AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)))
+$$;
+
 -- Every line with the prize it carries and the one it is due. The planner inlines this, so a
 -- caller's conditions reach the indexes.
 CREATE FUNCTION premios_debidos()

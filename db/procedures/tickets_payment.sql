@@ -1,9 +1,11 @@
 -- The payment desk.
 
 -- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 8 for
--- no such ticket, 9 voided, 6 already paid, 3 no prize and 7 expired.
+-- no such ticket, 9 voided, 6 already paid, 4 a prize not yet processed, 3 no prize, 7 expired,
+-- and 5 when the caller gives the prize it showed and the ticket's is another by now.
 CREATE FUNCTION pagaticketnew(xserial text, xcodigo_vend text, xcodigo_user text, xmodo text,
-                              nticket text, OUT return_value integer, OUT filas refcursor)
+                              nticket text, xmonto numeric DEFAULT NULL,
+                              OUT return_value integer, OUT filas refcursor)
 LANGUAGE plpgsql AS $$
 DECLARE
   codigo text := vendedor_de(xcodigo_vend);
@@ -19,8 +21,10 @@ BEGIN
     RETURN;
   END IF;
 
+  -- A ticket printed without a serial is found by none, or a blank would pay it.
   SELECT * INTO t FROM tickets
-  WHERE vendedor = codigo AND nroticket = numero AND upper(rtrim(serial)) = upper(rtrim(xserial));
+  WHERE vendedor = codigo AND nroticket = numero AND upper(rtrim(serial)) = upper(rtrim(xserial))
+    AND NOT en_blanco(xserial);
   IF NOT FOUND THEN
     return_value := 8;
     RETURN;
@@ -29,9 +33,11 @@ BEGIN
   return_value := CASE
     WHEN t.estadoticket = 'ELI' THEN 9
     WHEN t.pagado = 'S' THEN 6
+    WHEN premio_por_procesar(codigo, numero) THEN 4
     WHEN t.montopremio <= 0 THEN 3
     WHEN ticket_caducado(t.fechaticket,
                          (SELECT diascaduca FROM vendedor WHERE codvendedor = codigo)) THEN 7
+    WHEN t.montopremio <> xmonto THEN 5
     ELSE 0 END;
 
   IF xmodo = '0' THEN

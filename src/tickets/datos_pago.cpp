@@ -3,9 +3,10 @@
 namespace quimbara::datos {
 namespace {
 
-db::Result pagaticketnew(Sesion& sesion, const TicketPorPagar& ticket, const char* modo) {
+db::Result pagaticketnew(Sesion& sesion, const TicketPorPagar& ticket, const char* modo,
+                         const db::Value& mostrado = {}) {
   return sesion.procedimiento("PAGATICKETnew")
-      .with(ticket.serial, ticket.vendedor, sesion.codigo_operador, modo, ticket.numero)
+      .with(ticket.serial, ticket.vendedor, sesion.codigo_operador, modo, ticket.numero, mostrado)
       .run();
 }
 
@@ -15,8 +16,8 @@ db::Result verificarPagoDeTicket(Sesion& sesion, const TicketPorPagar& ticket) {
   return pagaticketnew(sesion, ticket, "0");
 }
 
-int registrarPagoDeTicket(Sesion& sesion, const TicketPorPagar& ticket) {
-  return pagaticketnew(sesion, ticket, "1").returnValue;
+int registrarPagoDeTicket(Sesion& sesion, const TicketPorPagar& ticket, Decimal mostrado) {
+  return pagaticketnew(sesion, ticket, "1", mostrado).returnValue;
 }
 
 }  // namespace quimbara::datos

@@ -10,6 +10,8 @@ namespace {
 enum Veredicto {
   kConforme = 0,
   kSinPremio = 3,
+  kSinProcesar = 4,
+  kOtroPremio = 5,
   kCancelado = 6,
   kCaducado = 7,
   kNoExiste = 8,
@@ -17,21 +19,25 @@ enum Veredicto {
   kYaRegistrado = 55,
 };
 
-const QHash<int, QString> kFinales{{kConforme, " se ha registrado como cancelado con exito!"},
-                                   {kSinPremio, " no esta premiado!"},
-                                   {kCancelado, " ya ha sido cancelado!"},
-                                   {kCaducado, " esta caducado!"},
-                                   {kNoExiste, " no existe!"},
-                                   {kAnulado, " ha sido anulado!"},
-                                   {kYaRegistrado, " ya fue registrado como pagado!"}};
+const QHash<int, QString> kFinales{
+    {kConforme, " se ha registrado como cancelado con exito!"},
+    {kSinPremio, " no esta premiado!"},
+    {kSinProcesar, " tiene resultados sin procesar: procese los premios antes de pagarlo!"},
+    {kOtroPremio, " ya no tiene el premio mostrado y no se ha pagado: verifíquelo de nuevo!"},
+    {kCancelado, " ya ha sido cancelado!"},
+    {kCaducado, " esta caducado!"},
+    {kNoExiste, " no existe!"},
+    {kAnulado, " ha sido anulado!"},
+    {kYaRegistrado, " ya fue registrado como pagado!"}};
 
 // Whether the answer ends a check before the ticket is shown.
 bool descarta(int veredicto) {
   return kFinales.contains(veredicto) && veredicto != kConforme && veredicto != kYaRegistrado;
 }
 
+// Blanks alone count as nothing typed.
 bool exigir(ui::Field& campo, const QString& aviso) {
-  if (!campo.value().text().isEmpty()) return true;
+  if (!campo.value().text().trimmed().isEmpty()) return true;
   informar(aviso);
   campo.widget().setFocus();
   return false;
@@ -87,14 +93,20 @@ bool PagoTicket::exigirVendedor() {
 }
 
 void PagoTicket::verificarConBoton() {
-  if (exigirVendedor() && exigir(serial_, "Debe escribir el serial que aparece en el ticket") &&
-      exigir(numero_, "Debe escribir el Nro. del ticket")) {
+  if (exigirVendedor() && exigirSerial() && exigir(numero_, "Debe escribir el Nro. del ticket")) {
     verificar();
   }
 }
 
+bool PagoTicket::exigirSerial() {
+  return exigir(serial_, "Debe escribir el serial que aparece en el ticket");
+}
+
 void PagoTicket::verificarConEnter() {
-  if (exigirVendedor() && !serial_.text().isEmpty() && !numero_.text().isEmpty()) verificar();
+  if (exigirVendedor() && !serial_.text().isEmpty() && !numero_.text().isEmpty() &&
+      exigirSerial()) {
+    verificar();
+  }
 }
 
 void PagoTicket::verificar() {
@@ -109,9 +121,10 @@ void PagoTicket::verificar() {
   }
 
   mostrar(*hallado);
-  if ((*hallado)["montopremio"].decimal() == 0) return concluir(kSinPremio);
+  const Decimal premio = (*hallado)["montopremio"].decimal();
+  if (premio == 0) return concluir(kSinPremio);
   if (respuesta.returnValue == kYaRegistrado) return concluir(kYaRegistrado);
-  if (ui::ask("Desea cancelar el ticket?", ui::Icon::Question, "Responda!")) pagar(ticket);
+  if (ui::ask("Desea cancelar el ticket?", ui::Icon::Question, "Responda!")) pagar(ticket, premio);
 }
 
 void PagoTicket::mostrar(const db::Record& ticket) {
@@ -121,8 +134,10 @@ void PagoTicket::mostrar(const db::Record& ticket) {
   premio_.display(ticket["montopremio"].decimal());
 }
 
-void PagoTicket::pagar(const datos::TicketPorPagar& ticket) {
-  const int veredicto = datos::registrarPagoDeTicket(sesion(), ticket);
+// Another desk may have processed the prizes again while the question was open: the payment is of
+// the prize the cashier saw, or none.
+void PagoTicket::pagar(const datos::TicketPorPagar& ticket, Decimal premio) {
+  const int veredicto = datos::registrarPagoDeTicket(sesion(), ticket, premio);
   if (informarSiFalla(kFinales.contains(veredicto))) concluir(veredicto);
 }
 

@@ -16,11 +16,12 @@ class PagoTicket : public Ventana {
 
   ui::Item resultado();
   bool exigirVendedor();
+  bool exigirSerial();
   void verificarConBoton();
   void verificarConEnter();
   void verificar();
   void mostrar(const db::Record& ticket);
-  void pagar(const datos::TicketPorPagar& ticket);
+  void pagar(const datos::TicketPorPagar& ticket, Decimal premio);
   // Says how the ticket stands and makes ready for the next one.
   void concluir(int veredicto);
   void limpiar();

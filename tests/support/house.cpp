@@ -34,7 +34,10 @@ void ProgramTest::SetUp() {
   QFile::copy(serverFolder() + "/instalacion.ini", file("instalacion.ini"));
   ui::setMessagePresenter([this](const ui::Message& message) {
     shown_ << message;
-    return message.isQuestion && !answers_.isEmpty() ? answers_.takeFirst() : ui::Answer::Yes;
+    if (!message.isQuestion || answers_.isEmpty()) return ui::Answer::Yes;
+    const Reply reply = answers_.takeFirst();
+    if (reply.meanwhile) reply.meanwhile();
+    return reply.answer;
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/mensajes.h"
 #include "core/sesion.h"
@@ -41,8 +42,11 @@ class ProgramTest : public testing::Test {
   // The messages shown since the last call: their texts, or whole.
   QStringList messages();
   QList<ui::Message> boxes() { return std::exchange(shown_, {}); }
-  // The answer to the next question; Yes when none was given.
-  void answer(ui::Answer answer) { answers_ << answer; }
+  // The answer to the next question; Yes when none was given. `meanwhile` runs while the question
+  // is open, as another desk would act while the operator reads it.
+  void answer(ui::Answer answer, std::function<void()> meanwhile = {}) {
+    answers_.append({answer, std::move(meanwhile)});
+  }
 
   // On a connection of the test's own, as a sales point or another desk would be. See run().
   QStringList sql(const QString& statements) { return run(other_, statements); }
@@ -70,7 +74,11 @@ class ProgramTest : public testing::Test {
   db::Connection other_;
   std::unique_ptr<Sesion> sesion_;
   QList<ui::Message> shown_;
-  QList<ui::Answer> answers_;
+  struct Reply {
+    ui::Answer answer;
+    std::function<void()> meanwhile;
+  };
+  QList<Reply> answers_;
   bool ended_ = false;
 };
 

@@ -6,6 +6,10 @@ namespace {
 
 const QString kAsk = "Desea cancelar el ticket?";
 const QString kNoSeller = "Debe seleccionar el vendedor del ticket";
+const QString kNoSerial = "Debe escribir el serial que aparece en el ticket";
+const QString kUnprocessed =
+    " tiene resultados sin procesar: procese los premios antes de pagarlo!";
+const QString kChanged = " ya no tiene el premio mostrado y no se ha pagado: verifíquelo de nuevo!";
 
 QString verdict(const QString& serial, const QString& ending) {
   return "El Ticket con el serial " + serial + ending;
@@ -20,6 +24,13 @@ class TicketPaymentTest : public PrizeHouseTest {
                 "VALUES ('ANI', current_date - %1, '07') ON CONFLICT DO NOTHING;"
                 "SELECT procesepremios2(to_char(current_date - %1, 'DD/MM/YYYY'))")
             .arg(daysAgo));
+  }
+  // Today's first terminal of a lottery, recorded as the result window does; "" withdraws it.
+  static QString recording(const QString& lottery, const QString& terminal) {
+    return QString(
+               "SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', "
+               "'%2', '', '', '', '', '', '', '', '', '', '', '%1')")
+        .arg(lottery, terminal);
   }
   void check(const QString& seller, const QString& number, const QString& serial) {
     open("pagaticket").pick("VEND", seller).type("Text2", number).press(Qt::Key_Return);
@@ -113,6 +124,7 @@ TEST_F(TicketPaymentTest, PaymentThatWasNotRegisteredIsNeverSilent) {
   // A server that shows the ticket, and answers its payment with the number of the serial.
   sql(R"(ALTER FUNCTION pagaticketnew RENAME TO de_verdad;
          CREATE FUNCTION pagaticketnew(s text, v text, u text, modo text, n text,
+                                       monto numeric DEFAULT NULL,
                                        OUT return_value integer, OUT filas refcursor)
          LANGUAGE sql AS $$
            SELECT CASE modo WHEN '1' THEN s::integer ELSE 0 END, filas
@@ -124,6 +136,66 @@ TEST_F(TicketPaymentTest, PaymentThatWasNotRegisteredIsNeverSilent) {
               ElementsAre(kAsk, verdict("6", " ya ha sido cancelado!"), kAsk,
                           verdict("55", " ya fue registrado como pagado!"), kAsk, kProblema));
   EXPECT_EQ(desk_.text("Text1"), "1");
+}
+
+TEST_F(TicketPaymentTest, ProcedurePaysOnlyAProcessedPrizeOfTheAmountShown) {
+  sell("VA001", {"ANI 07 2", "NUM 12 1"});
+  sell("VA001", {"ANI 07 1"});
+  sell("VA001", {"ANI 07 1"});
+  sql("SELECT muestra.anular('VA001', '0000000002');"
+      "UPDATE tickets SET serial = '' WHERE nroticket = '0000000003';" +
+      recording("ANI", "07") + ";" + processing());
+  const QString first = "'SVA0011', 'VA001', 'ADMIN', ";
+  // What changes in the books, if anything, and then a call and its answer.
+  const QList<std::array<QString, 3>> steps{
+      {"", first + "'0', '1'", "0"},
+      {"", "' ', 'VA001', 'ADMIN', '1', '3'", "8"},  // printed without a serial
+      {"", "'', 'VA001', 'ADMIN', '1', '3'", "8"},
+      {recording("ANI", "08"), first + "'1', '1'", "4"},  // as a sales point, without the amount
+      {"", "'SVA0012', 'VA001', 'ADMIN', '0', '2'", "9"},
+      {recording("ANI", ""), first + "'0', '1'", "4"},  // withdrawn, and the prize still there
+      {processing(), first + "'0', '1'", "3"},
+      {recording("NUM", "12"), first + "'0', '1'", "4"},  // no prize yet, and one coming
+      {processing("'ANI'"), first + "'0', '1'", "4"},
+      {processing(), first + "'1', '1', 50", "5"},  // the desk showed 50 and it is 60 now
+      {"", first + "'1', '1', 60.000", "0"},
+      {recording("ANI", "07"), first + "'1', '1', 60", "6"}};
+  for (const auto& [change, call, answer] : steps) {
+    if (!change.isEmpty()) sql(change);
+    EXPECT_EQ(value("SELECT return_value FROM pagaticketnew(" + call + ")"), answer)
+        << change.toStdString() << " then " << call.toStdString();
+  }
+  EXPECT_EQ(paid(), "VA001|0000000001|ADMIN|60");
+}
+
+TEST_F(TicketPaymentTest, DeskPaysOnlyAProcessedPrizeAndOnlyTheOneItShowed) {
+  sell("VA001", {"ANI 07 2", "ANI 08 1"});
+  sql(recording("ANI", "07") + ";" + processing() + ";" + recording("ANI", "08"));
+  check("VA001", "1", "SVA0011");
+  EXPECT_THAT(messages(), ElementsAre(verdict("SVA0011", kUnprocessed)));
+
+  sql(processing());
+  answer(ui::Answer::Yes, [this] { sql(recording("ANI", "07") + ";" + processing()); });
+  check("VA001", "1", "SVA0011");
+  EXPECT_EQ(desk_.text("TOTal_TICKET1"), "25");
+  EXPECT_THAT(messages(), ElementsAre(kAsk, verdict("SVA0011", kChanged)));
+  EXPECT_EQ(paid(), "");
+
+  check("VA001", "1", "SVA0011");
+  EXPECT_EQ(desk_.text("TOTal_TICKET1"), "50");
+  EXPECT_THAT(messages(),
+              ElementsAre(kAsk, verdict("SVA0011", " se ha registrado como cancelado con exito!")));
+  EXPECT_EQ(paid(), "VA001|0000000001|ADMIN|50");
+}
+
+TEST_F(TicketPaymentTest, BlankSerialIsAskedForAndPaysNothing) {
+  sellWinner("VA001");
+  sql("UPDATE tickets SET serial = ''");
+  check("VA001", "1", " ");
+  desk_.click("Eliminar");
+  EXPECT_THAT(messages(), ElementsAre(kNoSerial, kNoSerial));
+  EXPECT_EQ(desk_.focused(), "Text1");
+  EXPECT_EQ(paid(), "");
 }
 
 TEST_F(Gallery, TicketPayment) {
