@@ -68,10 +68,12 @@ TEST_F(SellersTest, ModifyingChangesWhatWasTypedAndNoOtherColumn) {
          WHERE table_name = 'vendedor' AND domain_name = 'monto')")) {
     sql("UPDATE vendedor SET " + change);
   }
-  sql(R"(UPDATE vendedor SET direccion_vend = 'd', telefono_vend = 't', email_vend = 'e',
-           clave_vend = 'k', estado_vend = '2', tipode_pago = '4', diascaduca = 120, rif = 'r',
-           nit = '', codigobanco = 'b', cuentabanco = 'c', correticks = 7, codigo_alcaldia = 'a',
-           pagacomodin = 'S', claveoffline = 'o', permisovendedor = '01-', comi_ter = 12.5)");
+  // Trailing blanks too: only the name loses them.
+  sql(R"(UPDATE vendedor SET direccion_vend = 'd ', telefono_vend = 't ', email_vend = 'e ',
+           clave_vend = 'k1 ', estado_vend = '2', tipode_pago = '4', diascaduca = 120,
+           rif = 'J-1 ', nit = ' ', codigobanco = 'b', cuentabanco = 'c', correticks = 7,
+           codigo_alcaldia = 'a', pagacomodin = 'S', claveoffline = 'o', permisovendedor = '01-',
+           comi_ter = 12.5, nombre_vend = 'Socio  ')");
   const QString others = "SELECT to_jsonb(v) - 'nombre_vend' FROM vendedor v ORDER BY codvendedor";
   const QString before = value(others);
   master_.close();
@@ -79,6 +81,7 @@ TEST_F(SellersTest, ModifyingChangesWhatWasTypedAndNoOtherColumn) {
   EXPECT_FALSE(editor_.enabled("Text1"));
   EXPECT_EQ(editor_.focused(), "Text2");
   EXPECT_EQ(editor_.text("Text18"), "12.5");
+  EXPECT_EQ(editor_.text("Text2"), "Socio");
   for (const Screen& screen : {master_, editor_}) {
     EXPECT_EQ(screen.get<QLineEdit>("Text6").echoMode(), QLineEdit::Password);
   }
