@@ -135,12 +135,33 @@ TEST_F(SellersTest, FailedListsNeitherBlankTheEditorNorRepeatTheSave) {
 TEST_F(SellersTest, SellerWithTicketsOrWithAGroupCannotBeDeleted) {
   sql("INSERT INTO loterias (cod_lot) VALUES ('ZUL')");
   sell("SOCIO", {"ZUL 123 10"});
+  const QString refusals[] = {"No se puede eliminar el vendedor JEFE1: es jefe de grupo",
+                              "No se puede eliminar el vendedor SOCIO: tiene tickets"};
   for (const int row : {0, 1}) {
     master_.select(row).click("Eliminar");
-    EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion, errorMessage(Fault::Server)));
+    EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion, refusals[row]));
   }
   EXPECT_THAT(stored(), ElementsAre("JEFE1", "SOCIO"));
   EXPECT_THROW(sql("SELECT borreven('NADIE')"), Error);
+  EXPECT_THROW(sql("SELECT borreven('SOCIO')"), Error);  // whoever does not ask first
+}
+
+TEST_F(SellersTest, WhatKeepsASellerIsNamedBeforeTheDelete) {
+  sql(R"(INSERT INTO vendedor (codvendedor)
+         VALUES ('LIBRE'), ('MOVI1'), ('GAST1'), ('IMPU1'), ('SALD1');
+         INSERT INTO movimientos (nromov, descri_mov, monto_mov, cod_vendedor)
+         VALUES ('1', '0.- Deposito', 5, 'MOVI1');
+         INSERT INTO gastos (nrogasto, monto_gasto, vendedor) VALUES ('1', 5, 'GAST1');
+         INSERT INTO impuesto VALUES ('IVA', 'IVA');
+         INSERT INTO impuestos_procesados VALUES (current_date, 'IMPU1', 'IVA', 1);
+         INSERT INTO loterias (cod_lot) VALUES ('ZUL');
+         INSERT INTO saldosdias (vendedor, fecha, cod_lot, tipo_jugada)
+         VALUES ('SALD1', current_date, 'ZUL', 'T'))");
+  EXPECT_THAT(sql("SELECT codvendedor, impedimento_de_borrado(lower(codvendedor) || ' ') "
+                  "FROM vendedor ORDER BY 1"),
+              ElementsAre("GAST1|tiene gastos", "IMPU1|tiene impuestos procesados",
+                          "JEFE1|es jefe de grupo", "LIBRE|NULL", "MOVI1|tiene movimientos",
+                          "SALD1|tiene saldos diarios", "SOCIO|NULL"));
 }
 
 TEST_F(SellersTest, DeleteTakesTheSelectedSellerWithHisUsersAndFreesHisTerminals) {
