@@ -27,6 +27,14 @@ $$;
 
 -- A seller's parameters for a lottery.
 
+-- The seller's editor hides his triple, digit and pair commissions and sends them as null: the
+-- row keeps what it holds, which in a new row is null, so that the lottery's rate applies. A 0
+-- would be a rate.
+CREATE FUNCTION comision_guardada(texto text, guardada numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN texto IS NULL THEN guardada ELSE valor_de_parametro(texto) END
+$$;
+
 CREATE FUNCTION dspvenlot(xcodvendedor text)
 RETURNS TABLE (cod_lot text, desc_lot text, lim_tri numeric, lim_ter numeric, lim_digito numeric,
                comi_tri numeric, comi_ter numeric, comi_digito numeric, p_tri_1 numeric,
@@ -70,18 +78,18 @@ BEGIN
   END IF;
 
   UPDATE ven_lot SET
-    (minimo_tri, lim_tri, comi_tri, p_tri_1, p_tri_2, p_tri_3) = (
-      SELECT * FROM valores_de_familia(t_minimo_tri, t_lim_tri, t_comi_tri, t_p_tri_1, t_p_tri_2,
-                                       t_p_tri_3)),
+    minimo_tri = valor_de_parametro(t_minimo_tri), lim_tri = valor_de_parametro(t_lim_tri),
+    comi_tri = comision_guardada(t_comi_tri, comi_tri), p_tri_1 = valor_de_parametro(t_p_tri_1),
+    p_tri_2 = valor_de_parametro(t_p_tri_2), p_tri_3 = valor_de_parametro(t_p_tri_3),
     (minimo_ter, lim_ter, comi_ter, p_ter_1, p_ter_2, p_ter_3) = (
       SELECT * FROM valores_de_familia(t_minimo_ter, t_lim_ter, t_comi_ter, t_p_ter_1, t_p_ter_2,
                                        t_p_ter_3)),
     montom_digito = valor_de_parametro(t_montom_digito),
     lim_digito = valor_de_parametro(t_lim_digito),
-    comi_digito = valor_de_parametro(t_comi_digito),
+    comi_digito = comision_guardada(t_comi_digito, comi_digito),
     premio_digito = valor_de_parametro(t_premio_digito),
     lim_numa = valor_de_parametro(t_lim_numa), lim_numb = valor_de_parametro(t_lim_numb),
-    montom_par = valor_de_parametro(t_montom_par), comispar = valor_de_parametro(t_comispar),
+    montom_par = valor_de_parametro(t_montom_par), comispar = comision_guardada(t_comispar, comispar),
     premiopar = valor_de_parametro(t_premiopar), sencillo_par = valor_de_parametro(t_sencillo_par),
     pagacomodin = t_pagacomodin, montocomodin = valor_de_parametro(t_montocomodin),
     comision_jefe = valor_de_parametro(t_comision_jefe), tipode_pago = t_tipode_pago,

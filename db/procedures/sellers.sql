@@ -84,8 +84,26 @@ BEGIN
   END IF;
 END $$;
 
--- Refuses by raising. The foreign keys keep a seller who has tickets, movements, expenses or
--- balances; otherwise they take his parameters, taxes and users along, and free his terminals.
+-- What keeps a seller from being deleted, as the master tells it; null when nothing does.
+-- borreven() refuses the same by itself.
+CREATE FUNCTION impedimento_de_borrado(xcodvendedor text) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN EXISTS (SELECT FROM tickets WHERE vendedor = v.codigo) THEN 'tiene tickets'
+    WHEN EXISTS (SELECT FROM movimientos WHERE cod_vendedor = v.codigo) THEN 'tiene movimientos'
+    WHEN EXISTS (SELECT FROM gastos WHERE vendedor = v.codigo) THEN 'tiene gastos'
+    WHEN EXISTS (SELECT FROM saldosdias WHERE vendedor = v.codigo) THEN 'tiene saldos diarios'
+    WHEN EXISTS (SELECT FROM impuestos_procesados WHERE codvendedor = v.codigo)
+      THEN 'tiene impuestos procesados'
+    WHEN EXISTS (SELECT FROM vendedor WHERE perteneceal = v.codigo AND codvendedor <> v.codigo)
+      THEN 'es jefe de grupo'
+  END
+  FROM vendedor_de(xcodvendedor) AS v (codigo)
+$$;
+
+-- Refuses by raising. The foreign keys keep a seller who has tickets, movements, expenses,
+-- balances or processed taxes; otherwise they take his parameters, taxes and users along, and
+-- free his terminals.
 CREATE FUNCTION borreven(xcodvendedor text, OUT return_value integer) LANGUAGE plpgsql AS $$
 DECLARE
   codigo text := vendedor_de(xcodvendedor);

@@ -12,9 +12,13 @@ const QStringList kMontosVenLot =
     QStringList{"Montom_digito", "Lim_digito", "Comi_digito", "Premio_digito", "Lim_NumA",
                 "Lim_numB",      "Montom_par", "Comispar",    "PremioPar",     "Sencillo_Par"};
 
+// A null stays null.
 QList<db::Value> argumentos(const db::Record& valores, const QStringList& columnas) {
   QList<db::Value> lista;
-  for (const QString& columna : columnas) lista << comaapunto(valores[columna].text());
+  for (const QString& columna : columnas) {
+    const db::Value& valor = valores[columna];
+    lista << (valor.isNull() ? valor : comaapunto(valor.text()));
+  }
   return lista;
 }
 

@@ -2,6 +2,13 @@
 #include "parameters/rejilla_parametros.h"
 
 namespace quimbara {
+namespace {
+
+// The commissions that the window hides, so that the operator cannot have changed them.
+constexpr std::pair<const char*, const char*> kComisionesOcultas[]{
+    {"Text17", "Comi_Tri"}, {"Text5", "Comi_digito"}, {"Text10", "Comispar"}};
+
+}  // namespace
 
 EditorVenLot::EditorVenLot(Sesion& sesion, const db::Record& vendedor, const QString& loteria)
     : EditorParametros(sesion, "Form12",
@@ -33,9 +40,7 @@ void EditorVenLot::declararOcultos() {
       {"Text7", "Lim_NumA"},      {"Text8", "Lim_numB"},      {"Text9", "Montom_par"},
       {"Text11", "PremioPar"},    {"Text12", "Sencillo_Par"}, {"Text32", "Montocomodin"}};
   for (const auto& [nombre, columna] : montos) monto(nombre, columna);
-  comision("Text17", "Comi_Tri");
-  comision("Text5", "Comi_digito");
-  comision("Text10", "Comispar");
+  for (const auto& [nombre, columna] : kComisionesOcultas) comision(nombre, columna);
   checkBox("Check12", "Paga Comodin Monto:").column("Pagacomodin");
   tipoDePago(0);
 }
@@ -46,8 +51,12 @@ void EditorVenLot::leer() {
   if (const auto fila = datos::leerVenLot(sesion(), clave())) display(*fila);
 }
 
+// They go as null, which keeps what the row holds: in a new row null, so that the lottery's
+// rates apply. What they show is "0" for a null, and a 0 would be a rate.
 bool EditorVenLot::guardar() {
-  return informarSiFalla(datos::grabarVenLot(sesion(), clave(), values()));
+  db::Record valores = values();
+  for (const auto& [nombre, columna] : kComisionesOcultas) valores.set(columna, {});
+  return informarSiFalla(datos::grabarVenLot(sesion(), clave(), valores));
 }
 
 bool EditorVenLot::borrar() {

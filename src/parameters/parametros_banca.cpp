@@ -1,8 +1,20 @@
 #include "parameters/parametros_banca.h"
 
+#include <QRegularExpression>
+
 #include "parameters/datos.h"
 
 namespace quimbara {
+namespace {
+
+// Whole minutes, or none. The procedure refuses the rest as well, but only as an error, which
+// would read as a lost connection.
+bool sonMinutos(const QString& texto) {
+  static const QRegularExpression entero("^\\s*[0-9]{0,9}\\s*$");
+  return entero.match(texto).hasMatch();
+}
+
+}  // namespace
 
 ParametrosBanca::ParametrosBanca(Sesion& sesion)
     : Editor(sesion, "Form43", "Parametros Banca", {}) {
@@ -13,10 +25,9 @@ ParametrosBanca::ParametrosBanca(Sesion& sesion)
   ui::TextBox& minimo = decimal("Text6", "Monto Minimo Juego", "montom");
   ui::TextBox& premios = decimal("Text5", "% Imp. a la Premiación", "tasa_premio");
   ui::TextBox& mensaje = textBox("Text1", "Mensaje de Ticket").column("msgticket").minChars(50);
-  ui::TextBox& minutos = textBox("Text2", "Minutos Anulación").column("tiempo_anula").amount();
   ui::TextBox& ventas = decimal("Text4", "% Imp. a las Ventas", "tasa_venta");
-  componer(ui::form({mensaje, minutos, nombre_, ventas, premios, minimo}));
-  tabOrder({mensaje, minutos, nombre_, ventas, premios, grabar_, deshacer_, minimo});
+  componer(ui::form({mensaje, minutos_, nombre_, ventas, premios, minimo}));
+  tabOrder({mensaje, minutos_, nombre_, ventas, premios, grabar_, deshacer_, minimo});
   onKey(Qt::Key_Return, {});  // here Enter does not save
   grabar_.setEnabled(false);
 }
@@ -35,6 +46,11 @@ void ParametrosBanca::leer() {
 }
 
 bool ParametrosBanca::grabar(const db::Record& valores) {
+  if (!sonMinutos(minutos_.text())) {
+    rechazar("El campo \"Minutos Anulación\" debe ser un número entero");
+    minutos_.setFocus();
+    return false;
+  }
   datos::grabarParametrosBanca(sesion(), valores);
   informar("Registro grabado sin Problemas!");
   sesion().nombre_banca = nombre_.text();

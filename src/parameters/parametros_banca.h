@@ -15,6 +15,7 @@ class ParametrosBanca : public Editor {
   void leer();
 
   ui::TextBox& nombre_ = textBox("Text3", "Nombre Banca").column("Name_banca");
+  ui::TextBox& minutos_ = textBox("Text2", "Minutos Anulación").column("tiempo_anula").amount();
 };
 
 }  // namespace quimbara

@@ -73,6 +73,10 @@ bool grabarVendedor(Sesion& sesion, Modo modo, const db::Record& vendedor) {
   return orden.with(sesion.codigo_operador).timeout(900).run().succeeded();
 }
 
+QString impedimentoDeBorrado(Sesion& sesion, const QString& codigo) {
+  return sesion.sentencia("SELECT impedimento_de_borrado($1)").with(codigo).rows()[0][0].text();
+}
+
 void eliminarVendedor(Sesion& sesion, const QString& codigo) {
   sesion.procedimiento("Borreven").with(codigo).run();
 }

@@ -9,6 +9,8 @@ namespace quimbara::datos {
 db::Recordset fichasDeVendedores(Sesion& sesion);
 // The record has the columns of that list, with codes and numbers as they are to be stored.
 bool grabarVendedor(Sesion& sesion, Modo modo, const db::Record& vendedor);
+// What keeps him from being deleted ("tiene tickets"...), or an empty text.
+QString impedimentoDeBorrado(Sesion& sesion, const QString& codigo);
 // A refusal is an error.
 void eliminarVendedor(Sesion& sesion, const QString& codigo);
 

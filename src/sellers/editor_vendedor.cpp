@@ -61,6 +61,8 @@ void EditorVendedor::mostrarValoresIniciales() {
     valores.set("rif", "0").set("nit", "0");
     valores.set("estado_vend", kEstadosDeVendedor[0]).set("tipode_pago", kPagosDeVendedor[0]);
   } else {
+    // The only texts that the load changes.
+    valores.set("nombre_vend", trimmedRight(registro()["nombre_vend"].text()));
     for (const char* comision : {"comi_tri", "comi_ter"}) {
       valores.set(comision, comaapunto(registro()[comision].text()));
     }

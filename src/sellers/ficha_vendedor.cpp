@@ -83,7 +83,9 @@ const char* FichaVendedor::segunUso(const char* enConsulta, const char* enCaptur
 ui::TextBox& FichaVendedor::texto(const QString& nombre, const QString& columna,
                                   const QString& etiqueta) {
   ui::TextBox& caja = (new ui::TextBox(ventana_, nombre, etiqueta))->column(columna);
-  return uso_ == Consulta ? caja.readOnly() : caja;
+  if (uso_ == Consulta) return caja.readOnly();
+  // So that what the operator leaves alone is saved as it was read, trailing blanks and all.
+  return caja.format([](const db::Value& valor) { return valor.text(); });
 }
 
 ui::TextBox& FichaVendedor::importe(const QString& nombre, const QString& columna,

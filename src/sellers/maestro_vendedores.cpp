@@ -62,12 +62,20 @@ void MaestroVendedores::modificar(const db::Record& vendedor) {
 
 void MaestroVendedores::eliminar(const db::Record& vendedor) {
   const QString codigo = vendedor["codvendedor"].text();
-  if (confirmarEliminacion(kBackOffice)) {
-    datos::eliminarVendedor(sesion(), codigo);
-    ui::tell("Se Borro esto perfectamente " + codigo);
-  }
+  if (confirmarEliminacion(kBackOffice)) borrar(codigo);
   sesion().rs_vendedores = datos::vendedores(sesion());
   activated();
+}
+
+// Borreven refuses the same by raising, which would read as a lost connection.
+void MaestroVendedores::borrar(const QString& codigo) {
+  if (const QString impedimento = datos::impedimentoDeBorrado(sesion(), codigo);
+      !impedimento.isEmpty()) {
+    return rechazar(
+        QString("No se puede eliminar el vendedor %1: %2").arg(trimmedRight(codigo), impedimento));
+  }
+  datos::eliminarVendedor(sesion(), codigo);
+  ui::tell("Se Borro esto perfectamente " + codigo);
 }
 
 }  // namespace quimbara

@@ -4,6 +4,7 @@ namespace quimbara::test {
 namespace {
 
 const QString kSaved = "Registro grabado sin Problemas!";
+const QString kMinutesRefused = "El campo \"Minutos Anulación\" debe ser un número entero";
 
 class HouseParametersTest : public EmptyHouseTest {
  protected:
@@ -39,12 +40,14 @@ TEST_F(HouseParametersTest, NeitherAFailedReadNorARefusedSaveChangesTheRow) {
   resumeServing();
 
   option("XPButton17");
-  for (const char* minutes : {"cinco", "2.5"}) {
+  for (const char* minutes : {"cinco", "2.5", "2,5", "-5", "9999999999"}) {
     house_.type("Text3", "Nueva").type("Text2", minutes).click("Grabar");
-    EXPECT_THAT(messages(), ElementsAre(errorMessage(Fault::Server)));
+    EXPECT_THAT(messages(), ElementsAre(kMinutesRefused)) << minutes;
+    EXPECT_EQ(house_.text("Text2"), minutes);
   }
   EXPECT_EQ(sesion().nombre_banca, "Vieja");
   EXPECT_EQ(stored(), before);
+  EXPECT_THROW(sql("SELECT actparam('', '2.5', '', '', '', '')"), Error);  // the procedure's own
 }
 
 TEST_F(Gallery, HouseParameters) { open("Form43").photograph(); }

@@ -49,6 +49,22 @@ TEST_F(ParameterProceduresTest, RefusalsAndSqlPassedAsTextChangeNothing) {
   EXPECT_EQ(value(everything), before);
 }
 
+// The seller's editor hides these three: it sends them as null.
+TEST_F(ParameterProceduresTest, ANullTripleDigitOrPairCommissionKeepsWhatTheRowHolds) {
+  const QString save = "SELECT return_value FROM actvendlote('00001', 'ZUL', " + ones(4) + "%1, " +
+                       ones(9) + "%1, " + ones(4) + "%1, " + ones(2) +
+                       "'N', '1', '1', '0', '%2', '1', 'ADMIN')";
+  const struct {
+    const char *commission, *mode, *stored;
+  } saves[] = {
+      {"NULL", "1", "NULL|NULL|NULL|1"}, {"'3'", "2", "3|3|3|1"}, {"NULL", "2", "3|3|3|1"}};
+  for (const auto& [commission, mode, stored] : saves) {
+    EXPECT_EQ(value(save.arg(commission, mode)), "0");
+    EXPECT_EQ(value("SELECT comi_tri, comi_digito, comispar, comi_ter FROM ven_lot"), stored)
+        << commission << " in mode " << mode;
+  }
+}
+
 TEST_F(ParameterProceduresTest, CodesMatchWithoutRegardToCaseOrTrailingBlanks) {
   sql("SELECT actvendjuges('00001 ', 'zul', 'zo ', " + ones(12) +
       "'2', '1', '1');"

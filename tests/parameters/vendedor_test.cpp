@@ -35,10 +35,22 @@ TEST_F(SellerLotteryParametersTest, FirstParametersDecideTheCommissionOfTheNextS
   EXPECT_FALSE(editor_.isOpen());
   EXPECT_EQ(grid_.rows()[2], "ZUL|Zulia|500|17,5|0|2,5");
   EXPECT_EQ(grid_.currentRow(), 2);
-  EXPECT_EQ(value("SELECT comi_tri, pagacomodin, tipode_pago, impuesto FROM ven_lot"), "0|N|0|0");
+  EXPECT_EQ(value("SELECT comi_tri, comi_digito, comispar, pagacomodin, tipode_pago, impuesto "
+                  "FROM ven_lot"),
+            "NULL|NULL|NULL|N|0|0");
   EXPECT_EQ(value("SELECT operador, accion FROM bitacora"), "ADMIN|AGREGAR");
   EXPECT_EQ(commissionOf("00001", "ZUL 23 100"), "17,5");
   EXPECT_EQ(commissionOf("00002", "ZUL 23 100"), "15");
+  EXPECT_EQ(commissionOf("00001", "ZUL 123 100"), "20");  // the lottery's, which nothing hides
+}
+
+TEST_F(SellerLotteryParametersTest, AModifyLeavesTheHiddenCommissionsAsStored) {
+  sql("INSERT INTO ven_lot (codvendedor, cod_lot, lim_ter, comi_tri) VALUES ('00001', 'ANI', 1, "
+      "9)");
+  openFor("Form44", "00001").click("XPButton2");
+  editor_.type("Text16", "5").click("Grabar");
+  EXPECT_EQ(value("SELECT lim_ter, comi_tri, comi_digito, comispar FROM ven_lot"), "5|9|NULL|NULL");
+  EXPECT_EQ(commissionOf("00001", "ANI 0512 100"), "12");
 }
 
 TEST_F(SellerLotteryParametersTest, EveryColumnComesBackFromItsOwnField) {

@@ -68,10 +68,12 @@ TEST_F(SellersTest, ModifyingChangesWhatWasTypedAndNoOtherColumn) {
          WHERE table_name = 'vendedor' AND domain_name = 'monto')")) {
     sql("UPDATE vendedor SET " + change);
   }
-  sql(R"(UPDATE vendedor SET direccion_vend = 'd', telefono_vend = 't', email_vend = 'e',
-           clave_vend = 'k', estado_vend = '2', tipode_pago = '4', diascaduca = 120, rif = 'r',
-           nit = '', codigobanco = 'b', cuentabanco = 'c', correticks = 7, codigo_alcaldia = 'a',
-           pagacomodin = 'S', claveoffline = 'o', permisovendedor = '01-', comi_ter = 12.5)");
+  // Trailing blanks too: only the name loses them.
+  sql(R"(UPDATE vendedor SET direccion_vend = 'd ', telefono_vend = 't ', email_vend = 'e ',
+           clave_vend = 'k1 ', estado_vend = '2', tipode_pago = '4', diascaduca = 120,
+           rif = 'J-1 ', nit = ' ', codigobanco = 'b', cuentabanco = 'c', correticks = 7,
+           codigo_alcaldia = 'a', pagacomodin = 'S', claveoffline = 'o', permisovendedor = '01-',
+           comi_ter = 12.5, nombre_vend = 'Socio  ')");
   const QString others = "SELECT to_jsonb(v) - 'nombre_vend' FROM vendedor v ORDER BY codvendedor";
   const QString before = value(others);
   master_.close();
@@ -79,6 +81,7 @@ TEST_F(SellersTest, ModifyingChangesWhatWasTypedAndNoOtherColumn) {
   EXPECT_FALSE(editor_.enabled("Text1"));
   EXPECT_EQ(editor_.focused(), "Text2");
   EXPECT_EQ(editor_.text("Text18"), "12.5");
+  EXPECT_EQ(editor_.text("Text2"), "Socio");
   for (const Screen& screen : {master_, editor_}) {
     EXPECT_EQ(screen.get<QLineEdit>("Text6").echoMode(), QLineEdit::Password);
   }
@@ -132,12 +135,33 @@ TEST_F(SellersTest, FailedListsNeitherBlankTheEditorNorRepeatTheSave) {
 TEST_F(SellersTest, SellerWithTicketsOrWithAGroupCannotBeDeleted) {
   sql("INSERT INTO loterias (cod_lot) VALUES ('ZUL')");
   sell("SOCIO", {"ZUL 123 10"});
+  const QString refusals[] = {"No se puede eliminar el vendedor JEFE1: es jefe de grupo",
+                              "No se puede eliminar el vendedor SOCIO: tiene tickets"};
   for (const int row : {0, 1}) {
     master_.select(row).click("Eliminar");
-    EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion, errorMessage(Fault::Server)));
+    EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion, refusals[row]));
   }
   EXPECT_THAT(stored(), ElementsAre("JEFE1", "SOCIO"));
   EXPECT_THROW(sql("SELECT borreven('NADIE')"), Error);
+  EXPECT_THROW(sql("SELECT borreven('SOCIO')"), Error);  // whoever does not ask first
+}
+
+TEST_F(SellersTest, WhatKeepsASellerIsNamedBeforeTheDelete) {
+  sql(R"(INSERT INTO vendedor (codvendedor)
+         VALUES ('LIBRE'), ('MOVI1'), ('GAST1'), ('IMPU1'), ('SALD1');
+         INSERT INTO movimientos (nromov, descri_mov, monto_mov, cod_vendedor)
+         VALUES ('1', '0.- Deposito', 5, 'MOVI1');
+         INSERT INTO gastos (nrogasto, monto_gasto, vendedor) VALUES ('1', 5, 'GAST1');
+         INSERT INTO impuesto VALUES ('IVA', 'IVA');
+         INSERT INTO impuestos_procesados VALUES (current_date, 'IMPU1', 'IVA', 1);
+         INSERT INTO loterias (cod_lot) VALUES ('ZUL');
+         INSERT INTO saldosdias (vendedor, fecha, cod_lot, tipo_jugada)
+         VALUES ('SALD1', current_date, 'ZUL', 'T'))");
+  EXPECT_THAT(sql("SELECT codvendedor, impedimento_de_borrado(lower(codvendedor) || ' ') "
+                  "FROM vendedor ORDER BY 1"),
+              ElementsAre("GAST1|tiene gastos", "IMPU1|tiene impuestos procesados",
+                          "JEFE1|es jefe de grupo", "LIBRE|NULL", "MOVI1|tiene movimientos",
+                          "SALD1|tiene saldos diarios", "SOCIO|NULL"));
 }
 
 TEST_F(SellersTest, DeleteTakesTheSelectedSellerWithHisUsersAndFreesHisTerminals) {
