@@ -97,11 +97,14 @@ QWidget& Principal::barraDeEstado() {
   return *barra;
 }
 
+// Showing a page lays the window out at once: were the page on show still there, the window would
+// grow to hold both, past the bottom of the screen, and never shrink back.
 void Principal::mostrarSeccion(const Seccion& elegida) {
   for (const Seccion& seccion : secciones()) {
-    findChild<QWidget*>(seccion.marco)->setVisible(&seccion == &elegida);
+    if (&seccion != &elegida) findChild<QWidget*>(seccion.marco)->hide();
     findChild<QPushButton*>(seccion.boton)->setChecked(&seccion == &elegida);
   }
+  findChild<QWidget*>(elegida.marco)->show();
 }
 
 void Principal::elegir(const Opcion& opcion) {
