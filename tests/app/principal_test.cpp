@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, StaysOnTheScreenWhicheverSectionFollowsWhich) {
       main.click(from.boton).click(to.boton);
       EXPECT_EQ(main.offScreen(), QString()) << (from.rotulo + " then " + to.rotulo).toStdString();
       EXPECT_TRUE(main.shows(to.marco));
-      EXPECT_FALSE(from.marco != to.marco && main.shows(from.marco));
+      EXPECT_EQ(main.shows(from.marco), from.marco == to.marco);
     }
   }
 }
