@@ -1,11 +1,8 @@
 #include "app/principal.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QStatusBar>
 
 #include "core/datos.h"
-#include "platform/system/files.h"
 #include "platform/ui/look.h"
 
 namespace quimbara {
@@ -22,7 +19,7 @@ Principal::Principal(Sesion& sesion) : Ventana(sesion, "Form1", "Quimbara On Lin
 
   button("Command31", "Limpiar Ventas", [this] { limpiarVentas(); });
   button("Command34", "bORRAR VEND_LOT", {});
-  onKey(Qt::Key_F1, [this] { abrirAyuda(); });
+  onKey(Qt::Key_F1, [this] { abrir("Guia"); });
   sesion.tituloCambiado.connect(*this, [this](const QString& titulo) { setWindowTitle(titulo); });
   sesion.lineupMostrado.connect(*this, [this] { espera_.hide(); });
 }
@@ -97,11 +94,14 @@ QWidget& Principal::barraDeEstado() {
   return *barra;
 }
 
+// Showing a page lays the window out at once: were the page on show still there, the window would
+// grow to hold both, past the bottom of the screen, and never shrink back.
 void Principal::mostrarSeccion(const Seccion& elegida) {
   for (const Seccion& seccion : secciones()) {
-    findChild<QWidget*>(seccion.marco)->setVisible(&seccion == &elegida);
+    if (&seccion != &elegida) findChild<QWidget*>(seccion.marco)->hide();
     findChild<QPushButton*>(seccion.boton)->setChecked(&seccion == &elegida);
   }
+  findChild<QWidget*>(elegida.marco)->show();
 }
 
 void Principal::elegir(const Opcion& opcion) {
@@ -113,13 +113,6 @@ void Principal::elegir(const Opcion& opcion) {
   if (opcion.acceso == Opcion::ConPermiso && !exigirPermiso(opcion.rotulo)) return;
   if (!opcion.aviso.isEmpty()) informar(opcion.aviso);
   if (!opcion.ventana.isEmpty()) abrir(opcion.ventana);
-}
-
-void Principal::abrirAyuda() {
-  for (const QString& ayuda : {sesion().archivo("quimba.chm"), sesion().archivo("quimba.html"),
-                               QCoreApplication::applicationDirPath() + "/quimba.html"}) {
-    if (QFile::exists(ayuda)) return sys::openInViewer(ayuda);
-  }
 }
 
 void Principal::limpiarVentas() {

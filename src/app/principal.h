@@ -21,7 +21,6 @@ class Principal : public Ventana {
                           const ui::Handler& accion);
   void mostrarSeccion(const Seccion& elegida);
   void elegir(const Opcion& opcion);
-  void abrirAyuda();
   void limpiarVentas();
 
   ui::Label& espera_ =

@@ -4,6 +4,7 @@
 #include "core/acceso/acceso.h"
 #include "core/escritorio/calculadora.h"
 #include "core/escritorio/calendario.h"
+#include "core/escritorio/guia.h"
 #include "core/escritorio/mensajeria.h"
 #include "core/operadores/operadores.h"
 #include "lineup/historico.h"
@@ -57,6 +58,7 @@ void registrarVentanas(Ventanas& ventanas) {
   ventanas.registrar<Mensajeria>("Form18");
   ventanas.registrar<Calculadora>("fCalculator");
   ventanas.registrar<Calendario>("calendario");
+  ventanas.registrar<Guia>("Guia");
 
   // Lotteries and special plays.
   ventanas.registrar<MaestroLoterias>("Form5");

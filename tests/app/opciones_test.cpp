@@ -9,7 +9,8 @@ class EveryOptionTest : public EmptyHouseTest {
  protected:
   using EmptyHouseTest::EmptyHouseTest;
 
-  // Presses each visible button, and gives what was said, each message after its window's name.
+  // Presses each visible button, and gives what was said, each message after its window's name,
+  // and any window that went past the screen.
   QStringList openEach() {
     QList<Opcion> options{{"XPButton24", {}, "fCalculator"},
                           {"XPButton25", {}, "calendario"},
@@ -27,6 +28,8 @@ class EveryOptionTest : public EmptyHouseTest {
       }
       const Screen window(each.ventana);
       if (window.isOpen()) {
+        for (const Screen& shown : {window, Screen("Form1")}) said << shown.offScreen();
+        said.removeAll(QString());
         window.close();
       } else {
         said << each.ventana + " is not open";

@@ -38,5 +38,20 @@ TEST_F(MainWindowTest, ClearingSalesEmptiesBlocksAndAccumulationsWhateverTheCode
   EXPECT_EQ(value("SELECT (SELECT count(*) FROM bloqueos), count(*) FROM ACUMULLALLALLA"), "0|1");
 }
 
+// Going back to a section once showed it before hiding the one on show, and the window grew to hold
+// both, past the bottom of the screen, for the rest of the session.
+TEST_F(MainWindowTest, StaysOnTheScreenWhicheverSectionFollowsWhich) {
+  const Screen main("Form1");
+  for (const Seccion& from : secciones()) {
+    for (const Seccion& to : secciones()) {
+      if (from.oculta || to.oculta) continue;
+      main.click(from.boton).click(to.boton);
+      EXPECT_EQ(main.offScreen(), QString()) << (from.rotulo + " then " + to.rotulo).toStdString();
+      EXPECT_TRUE(main.shows(to.marco));
+      EXPECT_EQ(main.shows(from.marco), from.marco == to.marco);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quimbara::test

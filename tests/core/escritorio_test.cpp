@@ -1,7 +1,10 @@
 #include <QCalendarWidget>
+#include <QTextBrowser>
 
 #include "core/textos.h"
+#include "platform/system/files.h"
 #include "support/house.h"
+#include "support/script.h"
 
 namespace quimbara::test {
 namespace {
@@ -38,6 +41,31 @@ TEST_F(DeskTest, CalendarShowsTheServersClock) {
   EXPECT_EQ(calendar.get<QCalendarWidget>("MonthView1").selectedDate(), QDate(2007, 3, 31));
   EXPECT_EQ(calendar.text("Label1"), "HORA: 19:05:09 ");
   EXPECT_FALSE(calendar.press(Qt::Key_Escape).isOpen());
+}
+
+// The guide was handed to the desktop, which on a machine without a web browser showed nothing and
+// said nothing.
+TEST_F(DeskTest, F1ShowsTheGuideWithItsPicturesOrSaysThatItIsMissing) {
+  Screen("Form1").press(Qt::Key_F1);
+  EXPECT_FALSE(Screen("Guia").isOpen());
+  EXPECT_THAT(messages(), ElementsAre("No se encontró la guía del operador: falta el archivo "
+                                      "quimba.html en la carpeta del programa"));
+
+  ASSERT_TRUE(QDir(file({})).mkdir("imagenes"));
+  ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(file("imagenes/marca.png")));
+  sys::writeFile(file("quimba.html"),
+                 R"(<h1>Guía</h1><p><a href="#fin">Al final</a></p>)"
+                 R"(<p><img src="imagenes/marca.png"></p><h2 id="fin">Fin</h2>)");
+  Screen("Form1").press(Qt::Key_F1);
+  const Screen guide("Guia");
+  const QTextDocument& page = *guide.get<QTextBrowser>("Pagina").document();
+  EXPECT_EQ(page.toPlainText().split('\n', Qt::SkipEmptyParts),
+            QStringList({"Guía", "Al final", QString(QChar::ObjectReplacementCharacter), "Fin"}));
+  const QVariant picture = page.resource(QTextDocument::ImageResource, QUrl("imagenes/marca.png"));
+  EXPECT_EQ(picture.value<QPixmap>().size(), QSize(4, 3));
+  EXPECT_EQ(guide.offScreen(), QString());
+  EXPECT_FALSE(guide.press(Qt::Key_Escape).isOpen());
+  EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(DeskTest, CalculatorFollowsItsTable) {
@@ -95,6 +123,8 @@ TEST_F(Gallery, DeskTools) {
   open("Form18").photograph();
   open("calendario").photograph();
   open("fCalculator").keys("1250*12=").photograph();
+  QFile::copy(inSource("docs/quimba.html"), file("quimba.html"));
+  open("Guia").photograph();
 }
 
 }  // namespace

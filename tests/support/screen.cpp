@@ -193,6 +193,21 @@ int Screen::currentRow(const QString& grid) const {
   return get<QAbstractItemView>(grid).currentIndex().row();
 }
 
+QString Screen::offScreen() const {
+  settle();
+  const QRect frame = window().frameGeometry();
+  const QRect room = window().screen()->availableGeometry();
+  if (room.contains(frame)) return {};
+  return QString("%1 at %2,%3 is %4x%5, on a screen that leaves %6x%7")
+      .arg(name_)
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(room.width())
+      .arg(room.height());
+}
+
 const Screen& Screen::photograph(const QString& suffix) const {
   settle();
   // What a title bar and a task bar leave of 1366x768.

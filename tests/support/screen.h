@@ -67,6 +67,9 @@ class Screen {
   QStringList rows(const QString& grid = "DataGrid1") const;
   int currentRow(const QString& grid = "DataGrid1") const;
 
+  // Empty while the window lies within what its screen leaves to windows; else where it lies.
+  QString offScreen() const;
+
   // Checks that the window fits the smallest screen, and saves its picture when
   // QUIMBARA_SCREENSHOTS names a folder.
   const Screen& photograph(const QString& suffix = {}) const;

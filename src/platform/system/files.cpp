@@ -1,10 +1,8 @@
 #include "platform/system/files.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QUrl>
 
 #include "platform/error.h"
 
@@ -47,10 +45,6 @@ QString fromAnsi(const QByteArray& bytes) {
     if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = kAnsiExtras[c.unicode() - 0x80];
   }
   return text;
-}
-
-void openInViewer(const QString& path) {
-  if (QFile::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace quimbara::sys

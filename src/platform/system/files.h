@@ -15,7 +15,4 @@ void writeFile(const QString& path, const QByteArray& content);
 QByteArray toAnsi(const QString& text);
 QString fromAnsi(const QByteArray& bytes);
 
-// Hands a file to the desktop's viewer; a missing one is ignored.
-void openInViewer(const QString& path);
-
 }  // namespace quimbara::sys
