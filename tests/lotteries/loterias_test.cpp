@@ -100,10 +100,11 @@ TEST_F(LotteriesTest, AdditionStartsFromTheLotteryShown) {
   EXPECT_THAT(messages(), ElementsAre(kExito));
   EXPECT_EQ(master_.currentRow(), 0);
 
-  const QString own = "lim_ter,minimo_ter,p_ter_1,juegaespecial,codigo_operadora,tipode_pago";
+  // The terminals too: in a number lottery the animal fields are hidden like the rest.
+  const QString own = "juegaespecial,codigo_operadora,tipode_pago";
   EXPECT_EQ(columnsOf("NEW", "cod_lot,desc_lot," + own),
             columnsOf("NUM", "cod_lot,desc_lot," + own));
-  EXPECT_EQ(value("SELECT " + own + " FROM loterias WHERE cod_lot = 'NEW'"), "5|9|10|N|NULL|0");
+  EXPECT_EQ(value("SELECT " + own + " FROM loterias WHERE cod_lot = 'NEW'"), "N|NULL|0");
 }
 
 TEST_F(LotteriesTest, RefusedSaveChangesNothingAndStaysOpen) {
