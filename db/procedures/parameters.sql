@@ -16,12 +16,23 @@ BEGIN
   RETURN valor;
 END $$;
 
--- The six values that triples and terminals each have.
+-- A commission rate, which is a percentage.
+CREATE FUNCTION tasa_de_parametro(texto text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  valor numeric := valor_de_parametro(texto);
+BEGIN
+  IF valor > 100 THEN
+    RAISE invalid_text_representation USING MESSAGE = format('Comisión mayor de 100: %L', texto);
+  END IF;
+  RETURN valor;
+END $$;
+
+-- The six values that triples and terminals each have; the third is the commission.
 CREATE FUNCTION valores_de_familia(VARIADIC textos text[])
 RETURNS TABLE (minimo numeric, limite numeric, comision numeric, primero numeric, segundo numeric,
                tercero numeric)
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT valor_de_parametro(textos[1]), valor_de_parametro(textos[2]), valor_de_parametro(textos[3]),
+  SELECT valor_de_parametro(textos[1]), valor_de_parametro(textos[2]), tasa_de_parametro(textos[3]),
          valor_de_parametro(textos[4]), valor_de_parametro(textos[5]), valor_de_parametro(textos[6])
 $$;
 
@@ -78,13 +89,13 @@ BEGIN
                                        t_p_ter_3)),
     montom_digito = valor_de_parametro(t_montom_digito),
     lim_digito = valor_de_parametro(t_lim_digito),
-    comi_digito = valor_de_parametro(t_comi_digito),
+    comi_digito = tasa_de_parametro(t_comi_digito),
     premio_digito = valor_de_parametro(t_premio_digito),
     lim_numa = valor_de_parametro(t_lim_numa), lim_numb = valor_de_parametro(t_lim_numb),
-    montom_par = valor_de_parametro(t_montom_par), comispar = valor_de_parametro(t_comispar),
+    montom_par = valor_de_parametro(t_montom_par), comispar = tasa_de_parametro(t_comispar),
     premiopar = valor_de_parametro(t_premiopar), sencillo_par = valor_de_parametro(t_sencillo_par),
     pagacomodin = t_pagacomodin, montocomodin = valor_de_parametro(t_montocomodin),
-    comision_jefe = valor_de_parametro(t_comision_jefe), tipode_pago = t_tipode_pago,
+    comision_jefe = tasa_de_parametro(t_comision_jefe), tipode_pago = t_tipode_pago,
     impuesto = valor_de_parametro(t_impuesto)
   WHERE codvendedor = xvendedor AND cod_lot = xloteria AND t_modousos IN ('1', '2');
   IF NOT FOUND THEN
@@ -143,7 +154,7 @@ BEGIN
   END IF;
 
   UPDATE vendespec SET
-    tipode_pago = t_tipode_pago, comision_jefe = valor_de_parametro(comis_jefe),
+    tipode_pago = t_tipode_pago, comision_jefe = tasa_de_parametro(comis_jefe),
     (minimo_tri, lim_tri, comi_tri, p_tri_1, p_tri_2, p_tri_3) = (
       SELECT * FROM valores_de_familia(t_minimo_tri, t_lim_tri, t_comi_tri, t_p_tri_1, t_p_tri_2,
                                        t_p_tri_3)),
@@ -179,7 +190,9 @@ BEGIN
   IF columna = ANY (admitidas) THEN
     EXECUTE format('UPDATE %I SET %I = $1 WHERE codvendedor = $2 %s', tabla, columna,
                    CASE tabla WHEN 'vendespec' THEN 'AND especial = $3' END)
-    USING valor_de_parametro(xvalor), vendedor_de(xcodvendedor), especial_de(xespecial);
+    USING CASE WHEN columna LIKE 'comi%' THEN tasa_de_parametro(xvalor)
+               ELSE valor_de_parametro(xvalor) END,
+          vendedor_de(xcodvendedor), especial_de(xespecial);
     GET DIAGNOSTICS cambiadas = ROW_COUNT;
   END IF;
   IF cambiadas = 0 THEN
@@ -262,7 +275,8 @@ BEGIN
     RAISE invalid_parameter_value;
   END IF;
   RETURN jsonb_populate_record(NULL::ven_lot, (
-    SELECT jsonb_object_agg(columna, valor_de_parametro(numero))
+    SELECT jsonb_object_agg(columna, CASE columna WHEN 'comispar' THEN tasa_de_parametro(numero)
+                                                  ELSE valor_de_parametro(numero) END)
     FROM unnest(columnas, numeros) AS pedido (columna, numero)));
 END $$;
 
