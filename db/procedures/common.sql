@@ -33,6 +33,14 @@ CREATE FUNCTION numero_o_nulo(texto text) RETURNS numeric LANGUAGE sql IMMUTABLE
               THEN replace(texto, ',', '.')::numeric END
 $$;
 
+-- No term (limit, minimum, factor, prize, rate) is negative, and a commission rate is a
+-- percentage: whether `montos` and `tasas` keep to that. A null is no term, and passes.
+CREATE FUNCTION terminos_validos(montos numeric[], tasas numeric[] DEFAULT '{}')
+RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT NOT EXISTS (SELECT FROM unnest(montos || tasas) AS m (valor) WHERE valor < 0)
+     AND NOT EXISTS (SELECT FROM unnest(tasas) AS t (valor) WHERE valor > 100)
+$$;
+
 -- Each of these returns the code as its master table spells it, or null when there is none.
 -- Resolve once into a variable, then compare plainly.
 CREATE FUNCTION operador_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$

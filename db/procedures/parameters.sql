@@ -16,12 +16,23 @@ BEGIN
   RETURN valor;
 END $$;
 
--- The six values that triples and terminals each have.
+-- A commission rate, which is a percentage.
+CREATE FUNCTION tasa_de_parametro(texto text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  valor numeric := valor_de_parametro(texto);
+BEGIN
+  IF valor > 100 THEN
+    RAISE invalid_text_representation USING MESSAGE = format('Comisión mayor de 100: %L', texto);
+  END IF;
+  RETURN valor;
+END $$;
+
+-- The six values that triples and terminals each have; the third is the commission.
 CREATE FUNCTION valores_de_familia(VARIADIC textos text[])
 RETURNS TABLE (minimo numeric, limite numeric, comision numeric, primero numeric, segundo numeric,
                tercero numeric)
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT valor_de_parametro(textos[1]), valor_de_parametro(textos[2]), valor_de_parametro(textos[3]),
+  SELECT valor_de_parametro(textos[1]), valor_de_parametro(textos[2]), tasa_de_parametro(textos[3]),
          valor_de_parametro(textos[4]), valor_de_parametro(textos[5]), valor_de_parametro(textos[6])
 $$;
 
@@ -32,7 +43,7 @@ $$;
 -- would be a rate.
 CREATE FUNCTION comision_guardada(texto text, guardada numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN texto IS NULL THEN guardada ELSE valor_de_parametro(texto) END
+  SELECT CASE WHEN texto IS NULL THEN guardada ELSE tasa_de_parametro(texto) END
 $$;
 
 CREATE FUNCTION dspvenlot(xcodvendedor text)
@@ -92,7 +103,7 @@ BEGIN
     montom_par = valor_de_parametro(t_montom_par), comispar = comision_guardada(t_comispar, comispar),
     premiopar = valor_de_parametro(t_premiopar), sencillo_par = valor_de_parametro(t_sencillo_par),
     pagacomodin = t_pagacomodin, montocomodin = valor_de_parametro(t_montocomodin),
-    comision_jefe = valor_de_parametro(t_comision_jefe), tipode_pago = t_tipode_pago,
+    comision_jefe = tasa_de_parametro(t_comision_jefe), tipode_pago = t_tipode_pago,
     impuesto = valor_de_parametro(t_impuesto)
   WHERE codvendedor = xvendedor AND cod_lot = xloteria AND t_modousos IN ('1', '2');
   IF NOT FOUND THEN
@@ -151,7 +162,7 @@ BEGIN
   END IF;
 
   UPDATE vendespec SET
-    tipode_pago = t_tipode_pago, comision_jefe = valor_de_parametro(comis_jefe),
+    tipode_pago = t_tipode_pago, comision_jefe = tasa_de_parametro(comis_jefe),
     (minimo_tri, lim_tri, comi_tri, p_tri_1, p_tri_2, p_tri_3) = (
       SELECT * FROM valores_de_familia(t_minimo_tri, t_lim_tri, t_comi_tri, t_p_tri_1, t_p_tri_2,
                                        t_p_tri_3)),
@@ -187,7 +198,9 @@ BEGIN
   IF columna = ANY (admitidas) THEN
     EXECUTE format('UPDATE %I SET %I = $1 WHERE codvendedor = $2 %s', tabla, columna,
                    CASE tabla WHEN 'vendespec' THEN 'AND especial = $3' END)
-    USING valor_de_parametro(xvalor), vendedor_de(xcodvendedor), especial_de(xespecial);
+    USING CASE WHEN columna LIKE 'comi%' THEN tasa_de_parametro(xvalor)
+               ELSE valor_de_parametro(xvalor) END,
+          vendedor_de(xcodvendedor), especial_de(xespecial);
     GET DIAGNOSTICS cambiadas = ROW_COUNT;
   END IF;
   IF cambiadas = 0 THEN
@@ -270,7 +283,8 @@ BEGIN
     RAISE invalid_parameter_value;
   END IF;
   RETURN jsonb_populate_record(NULL::ven_lot, (
-    SELECT jsonb_object_agg(columna, valor_de_parametro(numero))
+    SELECT jsonb_object_agg(columna, CASE columna WHEN 'comispar' THEN tasa_de_parametro(numero)
+                                                  ELSE valor_de_parametro(numero) END)
     FROM unnest(columnas, numeros) AS pedido (columna, numero)));
 END $$;
 

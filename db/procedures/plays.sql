@@ -98,8 +98,8 @@ BEGIN
     ORDER BY d.cod_dup;
 END $$;
 
--- Mode '1' adds and '2' modifies. The schema refuses a blank or duplicate code and an unknown
--- lottery.
+-- Mode '1' adds and '2' modifies. A negative amount or a commission above 100 is refused, and the
+-- schema refuses a blank or duplicate code and an unknown lottery.
 CREATE FUNCTION act_dupleta(
   xcod_dup text, xcod_lot1 text, xcod_lot2 text, xdesc_dup text,
   xfactor numeric, xlimite numeric, xcomision numeric, xminimo numeric, xpremio numeric,
@@ -112,6 +112,9 @@ DECLARE
   codigo text := btrim(xcod_dup);
 BEGIN
   return_value := 1;
+  IF NOT terminos_validos(ARRAY[xfactor, xlimite, xminimo, xpremio], ARRAY[xcomision]) THEN
+    RETURN;
+  END IF;
   IF xmodo = '1' THEN
     INSERT INTO dupletas (cod_dup, cod_lot1, cod_lot2)
     VALUES (codigo, loteria_de(xcod_lot1), loteria_de(xcod_lot2));

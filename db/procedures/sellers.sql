@@ -50,7 +50,9 @@ BEGIN
   SELECT v.codvendedor INTO jefe
   FROM vendedor v WHERE v.codvendedor = vendedor_de(perteneceal) FOR KEY SHARE;
   IF (xmodo IN ('1', '2') AND estado_vend ~ '^[1-3]$' AND tipode_pago ~ '^[0-4]$'
-      AND (jefe IS NOT NULL OR en_blanco(perteneceal))) IS NOT TRUE THEN
+      AND (jefe IS NOT NULL OR en_blanco(perteneceal))
+      AND terminos_validos('{}', ARRAY[comision_jefe, comi_digito, comispar, comi_tri, comi_ter]))
+     IS NOT TRUE THEN
     RETURN;
   END IF;
 

@@ -3,10 +3,15 @@
 namespace quimbara {
 namespace {
 
-// Whether the text is a number that an amount column can hold.
-bool esMonto(const QString& texto) {
+// What is wrong with the text as an amount; empty when nothing is.
+QString faltaDelMonto(const QString& texto, bool esTasa) {
   const auto numero = Decimal::parse(texto);
-  return numero && numero->rounded(3).abs() < Decimal(1'000'000'000'000'000LL);
+  if (!numero || numero->rounded(3).abs() >= Decimal(1'000'000'000'000'000LL)) {
+    return "no es un monto válido";
+  }
+  if (*numero < Decimal(0)) return "no puede ser negativo";
+  if (esTasa && *numero > Decimal(100)) return "no puede ser mayor de 100";
+  return {};
 }
 
 }  // namespace
@@ -25,14 +30,22 @@ ui::TextBox& EditorDeSorteos::monto(const QString& nombre, const QString& etique
   return caja;
 }
 
+ui::TextBox& EditorDeSorteos::tasa(const QString& nombre, const QString& etiqueta,
+                                   const QString& columna) {
+  ui::TextBox& caja = monto(nombre, etiqueta, columna);
+  montos_.last().esTasa = true;
+  return caja;
+}
+
 bool EditorDeSorteos::revisarMontos() {
-  for (const auto& [caja, siVacio] : montos_) {
-    if (caja->text().isEmpty()) caja->setText(siVacio);
+  for (const Monto& monto : montos_) {
+    if (monto.caja->text().isEmpty()) monto.caja->setText(monto.siVacio);
   }
-  for (const auto& monto : montos_) {
-    ui::TextBox& caja = *monto.first;
-    if (esMonto(caja.text())) continue;
-    rechazar(QString("El valor de \"%1\" no es un monto válido").arg(caja.label()->text()));
+  for (const Monto& monto : montos_) {
+    ui::TextBox& caja = *monto.caja;
+    const QString falta = faltaDelMonto(caja.text(), monto.esTasa);
+    if (falta.isEmpty()) continue;
+    rechazar(QString("El valor de \"%1\" %2").arg(caja.label()->text(), falta));
     if (caja.isVisible()) caja.setFocus();
     return false;
   }

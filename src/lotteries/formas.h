@@ -43,7 +43,10 @@ class EditorDeSorteos : public Editor {
 
   ui::TextBox& monto(const QString& nombre, const QString& etiqueta, const QString& columna,
                      const QString& siVacio = "0");
-  // Fills in the empty amounts. False, after saying so, when one of them is no amount.
+  // A commission: an amount that is a percentage.
+  ui::TextBox& tasa(const QString& nombre, const QString& etiqueta, const QString& columna);
+  // Fills in the empty amounts. False, after saying so, when one of them is no amount, is
+  // negative, or is a rate above 100.
   bool revisarMontos();
   // Says that the code is too short; always false.
   bool rechazarCodigo();
@@ -53,7 +56,12 @@ class EditorDeSorteos : public Editor {
   const Horario horario_{*this, Horario::Captura};
 
  private:
-  QList<std::pair<ui::TextBox*, QString>> montos_;
+  struct Monto {
+    ui::TextBox* caja;
+    QString siVacio;
+    bool esTasa = false;
+  };
+  QList<Monto> montos_;
 };
 
 }  // namespace quimbara

@@ -48,10 +48,15 @@ db::Record loteriaAGrabar(const Edicion& edicion, const db::Record& escrito) {
   loteria.set("estado_act", "A").set("cerrada", "N");
   if (edicion.modo == Modo::Agregar) loteria.set("juegaespecial", "N");
 
-  // A number lottery has terminal values of its own, which only a deliberate change replaces.
-  const bool conserva = edicion.modo == Modo::Modificar && !loteria["juegapar"].yes();
+  // A number lottery has terminal values of its own, hidden like its other terms: an addition
+  // keeps those of the lottery it starts from, and a modification replaces one only when its
+  // animal field was changed.
+  const bool numeros = !loteria["juegapar"].yes();
   for (const auto& [animal, terminal] : kAnimalYTerminal) {
-    if (conserva && loteria[animal].decimal() == guardada[animal].decimal()) continue;
+    if (numeros && (edicion.modo == Modo::Agregar ||
+                    loteria[animal].decimal() == guardada[animal].decimal())) {
+      continue;
+    }
     loteria.set(terminal, loteria[animal]);
   }
   return loteria;

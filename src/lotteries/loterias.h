@@ -34,7 +34,7 @@ class EditorLoteria : public EditorDeSorteos {
       checkBox("Check9", "Usar Jugadas de Animalitos").column("juegapar");
   ui::TextBox& limite_ = monto("lim_num_a", "Limite Número", "lim_numa").noSelectOnFocus();
   ui::TextBox& minimo_ = monto("Min_pares", "Monto Minimo de Juego", "montom_par");
-  ui::TextBox& comision_ = monto("comision_pares", "Comision  Vta", "comispar");
+  ui::TextBox& comision_ = tasa("comision_pares", "Comision  Vta", "comispar");
   ui::TextBox& premio_ = monto("sencillo_pares", "Premio", "sencillo_par");
   QGroupBox& animalitos_ = ui::group("< Venta Por Animalitos >",
                                      ui::form({limite_, minimo_, comision_, premio_}), "Frame7");

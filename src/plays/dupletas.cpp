@@ -50,8 +50,8 @@ EditorDupleta::EditorDupleta(Sesion& sesion, const Edicion& edicion)
   ui::TextBox& impuesto = textBox("Text33", "% Imp. Operadora").filter(ui::keys::decimal).chars(6);
   const ui::Item montos =
       ui::form({venta("limite", "Limite Número"), venta("minimo", "Monto Minimo de Juego"),
-                venta("comision", "Comision  Vta"), venta("premio", "Premio"),
-                venta("factor", "Factor", "1")});
+                tasa("comision", "Comision  Vta", "comision").noSelectOnFocus(),
+                venta("premio", "Premio"), venta("factor", "Factor", "1")});
   const ui::Items loterias =
       agrega() ? ui::Items{primera_, segunda_} : ui::Items{primeraFija_, segundaFija_};
   componer(ui::column({ui::row({codigo_, ui::grow(nombre_), impuesto}),

@@ -27,6 +27,18 @@ class LotteriesTest : public EmptyHouseTest {
   QString terminals() {
     return value("SELECT lim_ter, minimo_ter, p_ter_1 FROM loterias WHERE cod_lot = 'NUM'");
   }
+  // ACTLOT's return value for a lottery whose amounts, in the order that it takes them, are all 1
+  // but the one at `index`.
+  QString actlot(const QString& mode, const QString& code, int index, const QString& amount) {
+    QStringList amounts(24, "1");
+    if (index >= 0) amounts[index] = amount;
+    const QString days = QStringList(7, "'S'").join(", ");
+    const QString times = QStringList(7, "'20:00:00'").join(", ");
+    return value(
+        QString("SELECT actlot('%1', '%2', 'Nombre', %3, %4, %5, 'A', 'N', "
+                "'N', 'S', 'N', 'S', 'N', %6, %7, '', '', 'ADMIN')")
+            .arg(mode, code, amounts.mid(0, 22).join(", "), days, times, amounts[22], amounts[23]));
+  }
 
   const Screen master_{"Form5"};
   const Screen editor_{"Form9"};
@@ -100,10 +112,70 @@ TEST_F(LotteriesTest, AdditionStartsFromTheLotteryShown) {
   EXPECT_THAT(messages(), ElementsAre(kExito));
   EXPECT_EQ(master_.currentRow(), 0);
 
-  const QString own = "lim_ter,minimo_ter,p_ter_1,juegaespecial,codigo_operadora,tipode_pago";
+  // The terminals too: in a number lottery the animal fields are hidden like the rest.
+  const QString own = "juegaespecial,codigo_operadora,tipode_pago";
   EXPECT_EQ(columnsOf("NEW", "cod_lot,desc_lot," + own),
             columnsOf("NUM", "cod_lot,desc_lot," + own));
-  EXPECT_EQ(value("SELECT " + own + " FROM loterias WHERE cod_lot = 'NEW'"), "5|9|10|N|NULL|0");
+  EXPECT_EQ(value("SELECT " + own + " FROM loterias WHERE cod_lot = 'NEW'"), "N|NULL|0");
+}
+
+TEST_F(LotteriesTest, NegativeTermsRatesAboveOneHundredAndImpossibleTimesAreRefused) {
+  insertNumberLottery();
+  sql("UPDATE loterias SET juegapar = 'S', hora_1 = '20:00:00'");
+  const QString before = columnsOf("NUM", "");
+  option("Command12");
+  const auto refused = [](const QString& field, const QString& what) {
+    return QString("El valor de \"%1\" %2").arg(field, what);
+  };
+  const QString negative = "no puede ser negativo";
+  const QString noTime = "no es una hora válida: ";
+  const struct {
+    QString control, text, message;
+  } cases[] = {
+      {"sencillo_pares", "-30", refused("Premio", negative)},
+      {"lim_num_a", "-0,001", refused("Limite Número", negative)},
+      {"Min_pares", "-1", refused("Monto Minimo de Juego", negative)},
+      {"comision_pares", "-1", refused("Comision  Vta", negative)},
+      {"comision_pares", "100.001", refused("Comision  Vta", "no puede ser mayor de 100")},
+      {"DTPicker1", "99:99:99", refused("Lunes", noTime + "99:99:99")},
+      {"DTPicker1", "24:00:00", refused("Lunes", noTime + "24:00:00")},
+      {"DTPicker1", "12:60:00", refused("Lunes", noTime + "12:60:00")},
+      {"DTPicker1", "12:3", refused("Lunes", noTime + "12:3_:__")},
+  };
+  for (const auto& [control, text, message] : cases) {
+    master_.click("Modificar");
+    editor_.type(control, text).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(message));
+    EXPECT_TRUE(editor_.get<QLineEdit>(control).displayText().startsWith(text))
+        << text.toStdString();
+    EXPECT_EQ(editor_.focused(), control);
+    editor_.press(Qt::Key_Escape);
+  }
+  EXPECT_EQ(columnsOf("NUM", ""), before);
+
+  master_.click("Modificar");
+  editor_.type("comision_pares", "100").type("sencillo_pares", "0").type("DTPicker1", "7:05:0");
+  editor_.focus("DTPicker2").press(Qt::Key_Down).press(Qt::Key_Down).press(Qt::Key_Down);
+  editor_.press(Qt::Key_Return);
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_EQ(value("SELECT comispar, sencillo_par, p_ter_1, hora_1, hora_2 FROM loterias"),
+            "100|0|0|07:05:00|23:00:02");
+}
+
+TEST_F(LotteriesTest, ActlotRefusesNegativeAmountsAndRatesAboveOneHundred) {
+  insertNumberLottery();
+  const QString before = value("SELECT l::text FROM loterias l");
+  const int rates[] = {2, 6, 12, 13};  // comi_digito, comispar, comi_tri, comi_ter
+  for (const auto& [mode, code] : {std::pair{"1", "NEW"}, std::pair{"2", "NUM"}}) {
+    for (int index = 0; index < 24; ++index) {
+      EXPECT_EQ(actlot(mode, code, index, "-0.001"), "1") << mode << index;
+    }
+    for (const int index : rates) EXPECT_EQ(actlot(mode, code, index, "100.001"), "1") << index;
+  }
+  EXPECT_EQ(value("SELECT l::text FROM loterias l"), before);
+  EXPECT_EQ(actlot("2", "NUM", -1, {}), "0");
+  for (const int index : rates) EXPECT_EQ(actlot("2", "NUM", index, "100"), "0");
+  EXPECT_EQ(actlot("1", "NEW", 0, "0"), "0");
 }
 
 TEST_F(LotteriesTest, RefusedSaveChangesNothingAndStaysOpen) {

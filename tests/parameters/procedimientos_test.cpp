@@ -65,6 +65,59 @@ TEST_F(ParameterProceduresTest, ANullTripleDigitOrPairCommissionKeepsWhatTheRowH
   }
 }
 
+// `texts`, quoted, with `rate` in the place of the one at `index`.
+QString withRate(QStringList texts, int index) {
+  texts[index] = "%1";
+  return "'" + texts.join("', '") + "'";
+}
+
+TEST_F(ParameterProceduresTest, CommissionRatesArePercentages) {
+  sql(R"(INSERT INTO ven_lot (codvendedor, cod_lot) VALUES ('00001', 'ZUL');
+         INSERT INTO vendespec (codvendedor, cod_lot, especial) VALUES ('00001', 'ZUL', 'ZO');
+         INSERT INTO lotespec (cod_lot, especial) VALUES ('ZUL', 'CO'))");
+  const QString everything = R"(SELECT t::text FROM ven_lot t UNION ALL
+      SELECT t::text FROM vendespec t UNION ALL SELECT t::text FROM lotespec t UNION ALL
+      SELECT t::text FROM vendedor t)";
+  const QString before = value(everything);
+
+  // Each call has "%1" where a commission goes.
+  QStringList calls{
+      "actvenlotcol('00001', 'comi_ter', '%1', 'ven_lot')",
+      "actvenlotcol('00001', 'comi_digito', '%1', 'ven_lot')",
+      "actvenlotcol('00001', 'comision_jefe', '%1', 'vendespec', 'ZO')",
+      "ajustaparametros_animales('00001', 'ZUL', '', 'Comispar', $$'%1'$$)",
+  };
+  // From the triples' minimum to the head's commission: comi_tri, comi_ter, comi_digito,
+  // comispar and comision_jefe.
+  const QStringList lottery = QStringList(22, "1") + QStringList{"N", "1", "1"};
+  for (const int at : {4, 5, 14, 19, 24}) {
+    calls << "actvendlote('00001', 'ZUL', " + withRate(lottery, at) + ", '0', '2', '1')";
+  }
+  // From the triples' minimum to the head's commission: comi_tri, comi_ter and comis_jefe.
+  const QStringList play = QStringList(12, "1") + QStringList{"2", "1"};
+  for (const int at : {4, 5, 13}) {
+    calls << "actvendjuges('00001', 'ZUL', 'ZO', " + withRate(play, at) + ", '2')";
+  }
+  for (const int at : {4, 5}) {
+    calls << "parametroslotespec('M', 'ZUL', 'CO', " + withRate(QStringList(12, "1"), at) + ")";
+  }
+  // The head's commission, then the amounts in ACTLOT's order: comi_digito, comispar, comi_tri
+  // and comi_ter.
+  const QString seller =
+      "actven('2', '00001', 'Ana', '', '', '', '', '1', '3', '', '', '', 0, 5, "
+      "%1, 1, NULL, '', '', %2, 'N', 0, '')";
+  calls << seller.arg("'%1'", "'" + QStringList(22, "1").join("', '") + "'");
+  for (const int at : {2, 6, 12, 13}) calls << seller.arg("1", withRate(QStringList(22, "1"), at));
+
+  for (const QString& call : calls) {
+    EXPECT_EQ(value("SELECT return_value FROM " + call.arg("100.001")), "1") << call.toStdString();
+  }
+  EXPECT_EQ(value(everything), before);
+  for (const QString& call : calls) {
+    EXPECT_EQ(value("SELECT return_value FROM " + call.arg("100")), "0") << call.toStdString();
+  }
+}
+
 TEST_F(ParameterProceduresTest, CodesMatchWithoutRegardToCaseOrTrailingBlanks) {
   sql("SELECT actvendjuges('00001 ', 'zul', 'zo ', " + ones(12) +
       "'2', '1', '1');"

@@ -60,6 +60,40 @@ TEST_F(DupletasTest, AdditionStartsFromTheOneShownAndNeedsANewCodeAndTwoLotterie
   EXPECT_EQ(master_.text("Text1"), "OLD");
 }
 
+TEST_F(DupletasTest, NegativeAmountsRatesAboveOneHundredAndImpossibleTimesAreRefused) {
+  sql("INSERT INTO dupletas (cod_dup, cod_lot1, cod_lot2, premio) VALUES ('OLD', 'AAA', 'BBB', "
+      "90)");
+  const QString before = value("SELECT d::text FROM dupletas d");
+  open("DUP00001");
+  const struct {
+    QString control, text, message;
+  } cases[] = {
+      {"premio", "-80", "El valor de \"Premio\" no puede ser negativo"},
+      {"factor", "-1", "El valor de \"Factor\" no puede ser negativo"},
+      {"comision", "101", "El valor de \"Comision  Vta\" no puede ser mayor de 100"},
+      {"DTPicker7", "25:00:00", "El valor de \"Domingo\" no es una hora válida: 25:00:00"},
+  };
+  for (const auto& [control, text, message] : cases) {
+    master_.click("Modificar");
+    editor_.type(control, text).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(message));
+    EXPECT_EQ(editor_.text(control), text);
+    editor_.press(Qt::Key_Escape);
+  }
+  EXPECT_EQ(value("SELECT d::text FROM dupletas d"), before);
+
+  // At the procedure: factor, limit, commission, minimum and prize, in its order.
+  const QString call = "SELECT act_dupleta('OLD', 'AAA', 'BBB', 'X', %1, " +
+                       QStringList(7, "'S'").join(", ") + ", " +
+                       QStringList(7, "'20:00:00'").join(", ") + ", 'A', 'N', '0', '2')";
+  for (const QString amounts : {"-1, 1, 1, 1, 1", "1, -1, 1, 1, 1", "1, 1, -0.001, 1, 1",
+                                "1, 1, 1, -1, 1", "1, 1, 1, 1, -1", "1, 1, 100.001, 1, 1"}) {
+    EXPECT_EQ(value(call.arg(amounts)), "1") << amounts.toStdString();
+  }
+  EXPECT_EQ(value("SELECT d::text FROM dupletas d"), before);
+  EXPECT_EQ(value(call.arg("0, 0, 100, 0, 0")), "0");
+}
+
 TEST_F(Gallery, Dupletas) {
   const Screen master = open("DUP00001").photograph().click("Modificar");
   Screen("dup00002").photograph().close();

@@ -105,6 +105,8 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
       {"Text7", ".", "El campo \"% Comision al Jefe Grupo\" debe ser un número válido"},
       {"Text26", "1000000000000000", "El campo \"Limites\" debe ser un número válido"},
       {"Text34", "2.5", "El campo \"Caduca Tickets\" debe ser un número entero"},
+      {"Text7", "130", kSaveRefused},  // what the box keeps of "-1e30": a rate above 100
+      {"Text18", "100.5", kSaveRefused},
   };
   const QString before = value("SELECT * FROM vendedor");
   for (const auto& [control, text, message] : cases) {

@@ -23,6 +23,8 @@ class Field {
   virtual QWidget& widget() = 0;
   virtual void display(const db::Value& /*value*/) {}
   virtual db::Value value() const { return {}; }
+  // What is wrong with what the control holds, said for the operator; empty when nothing is.
+  virtual QString problem() const { return {}; }
 
   // Shows or hides the control together with its label.
   void reveal(bool visible = true);
