@@ -116,15 +116,33 @@ bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
     ui::tell("Debe llenar los campos correctamente");
     return false;
   }
-  const int respuesta = datos::grabarMovimiento(sesion(), modo(), escrito(),
-                                                esActual() ? sesion().codigo_operador : QString());
-  if (respuesta != 0) {
-    explicarRechazo(respuesta);
-    return false;
-  }
+  if (!enviar(escrito())) return false;
   ui::tell("Movimiento Grabado Correctamente");
   if (esActual()) actmem();
   return true;
+}
+
+// The document number is the movement's identity. When the answer to a save was lost, or a repeat
+// finds its number used, the movement stored under it tells whether this one is saved: asking
+// for another number would post it twice.
+bool EditorMovimiento::enviar(const Movimiento& movimiento) {
+  int respuesta = 0;
+  try {
+    respuesta = datos::grabarMovimiento(sesion(), modo(), movimiento,
+                                        esActual() ? sesion().codigo_operador : QString());
+  } catch (const Error& error) {
+    if (error.fault() != Fault::OutcomeUnknown || !estaGrabado(movimiento)) throw;
+    return true;
+  }
+  if (respuesta == datos::kDocumentoYaUsado && estaGrabado(movimiento)) return true;
+  if (respuesta != 0) explicarRechazo(respuesta);
+  return respuesta == 0;
+}
+
+bool EditorMovimiento::estaGrabado(const Movimiento& movimiento) const {
+  const auto guardado =
+      datos::movimientoGrabado(sesion(), movimiento.vendedor, movimiento.fecha, movimiento.numero);
+  return guardado && mismoMovimiento(*guardado, movimiento);
 }
 
 void EditorMovimiento::explicarRechazo(int respuesta) {

@@ -24,6 +24,8 @@ class EditorMovimiento : public Editor {
   void leerCuentasYFecha();
   void proponerMonto();
   bool estaCompleto() const;
+  bool enviar(const Movimiento& movimiento);
+  bool estaGrabado(const Movimiento& movimiento) const;
   void explicarRechazo(int respuesta);
   QStringList tiposOfrecidos() const;
   Decimal montoEscrito() const;

@@ -129,6 +129,26 @@ TEST_F(SellerMovementsTest, AmountsAreReadWithACommaAsInTheHouseFormat) {
   EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|1.259,10|-1.259,10|0|-1.259,10");
 }
 
+// A save whose answer was lost, repeated from another editor.
+TEST_F(SellerMovementsTest, RepeatOfAStoredMovementIsSavedAndOfAnotherIsRefused) {
+  openMovements();
+  sql("SELECT actmov('0', 'D1', '2.- Prestamo', 500, '" + day() +
+      "', '', 'A', 'Nota', 'CAJA1', '0', 'ADMIN')");
+  const auto repeat = [this](const QString& amount) {
+    movements_.click("Grabar");
+    editor_.type("txtnomov", "d1 ").pick("txtdescri_mov", "2").type("txtmonto_mov", amount);
+    editor_.type("txtobserva_mov", "Nota").click("Grabar");
+  };
+  repeat("400");
+  EXPECT_THAT(messages(), ElementsAre(kNumberUsed));
+  editor_.close();
+  repeat("500,00");
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+  EXPECT_FALSE(editor_.isOpen());
+  EXPECT_EQ(sql(kStored).size(), 1);
+  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|0|0|500|500");
+}
+
 TEST_F(SellerMovementsTest, TwoOperatorsAddingOneNumberAtOnceGetOneMovementAndOneRefusal) {
   openMovements();
   race("SELECT actmov('0', 'X1', '2.- Prestamo', 9, '" + day() + "', '', 'B', '', '', '')",
