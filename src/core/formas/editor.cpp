@@ -1,7 +1,5 @@
 #include "core/formas/editor.h"
 
-#include "platform/typed_amount.h"
-
 namespace quimbara {
 
 Editor::Editor(Sesion& sesion, const QString& nombre, const QString& titulo, Edicion edicion)
@@ -18,15 +16,6 @@ void Editor::loaded() {
   for (ui::Field* campo : fields()) {
     if (campo->isKey() && !agrega()) campo->widget().setEnabled(false);
   }
-}
-
-std::optional<Decimal> Editor::montoDe(ui::TextBox& caja) {
-  const auto monto = typedAmount(caja.text());
-  if (!monto) {
-    rechazar(QString("El valor de \"%1\" no es un monto válido").arg(caja.label()->text()));
-    caja.setFocus();
-  }
-  return monto;
 }
 
 void Editor::grabarYCerrar() {

@@ -30,10 +30,6 @@ class Editor : public Ventana {
   // Shows the record and, in a modification, disables the key fields.
   void loaded() override;
 
-  // The amount that the box holds; nothing, once the operator has been told and the focus put
-  // there, when its text is no amount.
-  std::optional<Decimal> montoDe(ui::TextBox& caja);
-
   void componer(const ui::Item& campos) { setContent(campos, {grabar_, deshacer_}); }
   Modo modo() const { return edicion_.modo; }
   bool agrega() const { return modo() == Modo::Agregar; }
