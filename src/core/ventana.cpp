@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include "platform/typed_amount.h"
+
 namespace quimbara {
 
 void Ventana::abrir(const QString& nombre, const db::Record& datos) {
@@ -18,6 +20,15 @@ bool Ventana::exigirPermiso(const QString& opcion) {
   if (sesion_.validapermiso(opcion)) return true;
   rechazar("Permiso de acceso denegado");
   return false;
+}
+
+std::optional<Decimal> Ventana::montoDe(ui::TextBox& caja) {
+  const auto monto = typedAmount(caja.text());
+  if (!monto) {
+    rechazar(QString("El valor de \"%1\" no es un monto válido").arg(caja.label()->text()));
+    caja.setFocus();
+  }
+  return monto;
 }
 
 bool Ventana::conectarOTerminar(const QString& titulo) {

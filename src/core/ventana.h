@@ -30,6 +30,10 @@ class Ventana : public ui::Window {
 
   // False, after saying so, when the operator lacks the right that the text begins with.
   bool exigirPermiso(const QString& opcion);
+  // The amount that the box holds; nothing, once the operator has been told and the focus put
+  // there, when its text is no amount. Check it before the call, so that the procedure is never
+  // sent what it cannot read.
+  std::optional<Decimal> montoDe(ui::TextBox& caja);
   // For the few windows that end the program when the server cannot be reached.
   bool conectarOTerminar(const QString& titulo = kBackOffice);
 

@@ -19,6 +19,23 @@ db::Result eliminarMovimiento(Sesion& sesion, const QString& vendedor, QDate fec
   return dspmov(sesion, "1", vendedor, fecha, numero);
 }
 
+std::optional<Movimiento> movimientoGrabado(Sesion& sesion, const QString& vendedor, QDate fecha,
+                                            const QString& numero) {
+  const auto fila =
+      movimientosDelDia(sesion, vendedor, fecha).rows().find("nromov", numero.trimmed());
+  if (!fila) return std::nullopt;
+  const db::Record& m = *fila;
+  return Movimiento{.numero = m["nromov"].text(),
+                    .tipo = m["descri_mov"].text(),
+                    .monto = m["monto_mov"].decimal(),
+                    .fecha = m["fecha_mov"].date(),
+                    .hora = m["hora_mov"].text(),
+                    .vendedor = m["cod_vendedor"].text(),
+                    .observaciones = m["observa_mov"].text(),
+                    .cuenta = m["codigo_cuenta"].text(),
+                    .pago = primerapalabra(m["tipo_pago"].text())};
+}
+
 int grabarMovimiento(Sesion& sesion, Modo modo, const Movimiento& movimiento,
                      const QString& operador) {
   return sesion.procedimiento("ACTMOV")

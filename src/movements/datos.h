@@ -12,6 +12,10 @@ db::Result movimientosDelDia(Sesion& sesion, const QString& vendedor, QDate fech
 db::Result eliminarMovimiento(Sesion& sesion, const QString& vendedor, QDate fecha,
                               const QString& numero);
 
+// The seller's movement of that date stored under the document number; nothing when there is none.
+std::optional<Movimiento> movimientoGrabado(Sesion& sesion, const QString& vendedor, QDate fecha,
+                                            const QString& numero);
+
 // 0 when it was saved. With an empty `operador` the usage log gets no row.
 int grabarMovimiento(Sesion& sesion, Modo modo, const Movimiento& movimiento,
                      const QString& operador);

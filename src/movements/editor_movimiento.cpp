@@ -3,25 +3,9 @@
 #include "movements/cuentas/datos.h"
 #include "movements/datos.h"
 #include "movements/lineup_abierto.h"
+#include "platform/typed_amount.h"
 
 namespace quimbara {
-namespace {
-
-// Digits, and one sign or one decimal point: never both.
-ui::KeyFilter teclasDeMonto(QChar punto) {
-  return [punto](QChar tecla, const QString& texto) {
-    if (tecla != u'-' && tecla != punto) return ui::keys::digits(tecla, texto);
-    return !texto.contains(u'-') && !texto.contains(punto);
-  };
-}
-
-// The "." key gives the comma; the "," key gives a point, which the filter refuses.
-QChar cambiarPuntoYComa(QChar tecla) {
-  if (tecla == u'.') return u',';
-  return tecla == u',' ? u'.' : tecla;
-}
-
-}  // namespace
 
 EditorMovimiento::EditorMovimiento(Sesion& sesion, Generacion generacion, const QString& vendedor,
                                    const Edicion& edicion)
@@ -39,12 +23,8 @@ EditorMovimiento::EditorMovimiento(Sesion& sesion, Generacion generacion, const 
 }
 
 void EditorMovimiento::configurarMonto() {
-  if (esActual()) {
-    monto_.translate(cambiarPuntoYComa).filter(teclasDeMonto(u','));
-  } else {
-    monto_.filter(teclasDeMonto(u'.'));
-    monto_.format([](const db::Value& monto) { return monto.decimal().plain(); });
-  }
+  monto_.filter(ui::keys::signedAmount);
+  if (!esActual()) monto_.format([](const db::Value& monto) { return monto.decimal().plain(); });
 }
 
 void EditorMovimiento::loaded() {
@@ -85,10 +65,15 @@ void EditorMovimiento::proponerMonto() {
   monto_.setText(entero == 0 ? QString() : entero.plain());
 }
 
+Decimal EditorMovimiento::montoEscrito() const {
+  if (const auto monto = typedAmount(monto_.text())) return *monto;
+  throw Error(Fault::Conversion, "Not an amount");
+}
+
 // As it will be stored, so that the line-up is adjusted by exactly that.
 Decimal EditorMovimiento::monto() const {
-  if (esActual()) return Decimal::from(quitarpuntos(monto_.text())).rounded(3);
-  const Decimal escrito = Decimal::from(monto_.text());
+  const Decimal escrito = montoEscrito();
+  if (esActual()) return escrito.rounded(3);
   const bool intacto = !agrega() && escrito == registro()["monto_mov"].decimal();
   return intacto ? escrito : escrito.rounded();
 }
@@ -114,7 +99,7 @@ std::optional<Movimiento> EditorMovimiento::anterior() const {
 // A movement keeps its own type even when it is not on offer. A reversal, which is a negative
 // amount, must say through which account it went and how.
 bool EditorMovimiento::estaCompleto() const {
-  const bool montoCorriente = esActual() ? monto() >= 0 : Decimal::leading(monto_.text()) > 0;
+  const bool montoCorriente = esActual() ? monto() >= 0 : montoEscrito() > 0;
   const QString tipo = trimmedRight(tipo_.text());
   const bool tipoValido =
       tiposOfrecidos().contains(tipo) || (!agrega() && tipo == anterior()->tipo);
@@ -126,20 +111,38 @@ bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
     rechazar("Debe especificar el Nro. del Documento");
     return false;
   }
+  if (!montoDe(monto_)) return false;
   if (!estaCompleto()) {
     ui::tell("Debe llenar los campos correctamente");
     return false;
   }
-  if (esActual()) monto_.setText(quitarpuntos(monto_.text()));
-  const int respuesta = datos::grabarMovimiento(sesion(), modo(), escrito(),
-                                                esActual() ? sesion().codigo_operador : QString());
-  if (respuesta != 0) {
-    explicarRechazo(respuesta);
-    return false;
-  }
+  if (!enviar(escrito())) return false;
   ui::tell("Movimiento Grabado Correctamente");
   if (esActual()) actmem();
   return true;
+}
+
+// The document number is the movement's identity. When the answer to a save was lost, or a repeat
+// finds its number used, the movement stored under it tells whether this one is saved: asking
+// for another number would post it twice.
+bool EditorMovimiento::enviar(const Movimiento& movimiento) {
+  int respuesta = 0;
+  try {
+    respuesta = datos::grabarMovimiento(sesion(), modo(), movimiento,
+                                        esActual() ? sesion().codigo_operador : QString());
+  } catch (const Error& error) {
+    if (error.fault() != Fault::OutcomeUnknown || !estaGrabado(movimiento)) throw;
+    return true;
+  }
+  if (respuesta == datos::kDocumentoYaUsado && estaGrabado(movimiento)) return true;
+  if (respuesta != 0) explicarRechazo(respuesta);
+  return respuesta == 0;
+}
+
+bool EditorMovimiento::estaGrabado(const Movimiento& movimiento) const {
+  const auto guardado =
+      datos::movimientoGrabado(sesion(), movimiento.vendedor, movimiento.fecha, movimiento.numero);
+  return guardado && mismoMovimiento(*guardado, movimiento);
 }
 
 void EditorMovimiento::explicarRechazo(int respuesta) {

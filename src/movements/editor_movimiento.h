@@ -6,7 +6,7 @@
 namespace quimbara {
 
 // Adds a movement, or modifies a row of dspmov. The current editor writes amounts as 1.234,50;
-// the older one takes "." as the decimal point and stores whole amounts.
+// the older one writes them plain and stores whole amounts. Both read either.
 class EditorMovimiento : public Editor {
  public:
   // `vendedor` is "code - name".
@@ -24,8 +24,11 @@ class EditorMovimiento : public Editor {
   void leerCuentasYFecha();
   void proponerMonto();
   bool estaCompleto() const;
+  bool enviar(const Movimiento& movimiento);
+  bool estaGrabado(const Movimiento& movimiento) const;
   void explicarRechazo(int respuesta);
   QStringList tiposOfrecidos() const;
+  Decimal montoEscrito() const;
   Decimal monto() const;
   Movimiento escrito() const;
   std::optional<Movimiento> anterior() const;

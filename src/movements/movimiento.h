@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/decimal.h"
+#include "platform/text.h"
 
 namespace quimbara {
 
@@ -22,6 +23,15 @@ struct Movimiento {
   QString cuenta;
   QString pago;
 };
+
+// Whether a stored movement is the one typed. The time of recording is the save's, not the
+// operator's, and codes match as codes.
+inline bool mismoMovimiento(const Movimiento& a, const Movimiento& b) {
+  return sameCode(a.numero.trimmed(), b.numero.trimmed()) && sameCode(a.vendedor, b.vendedor) &&
+         a.fecha == b.fecha && trimmedRight(a.tipo) == trimmedRight(b.tipo) && a.monto == b.monto &&
+         a.observaciones == b.observaciones && sameCode(a.cuenta.trimmed(), b.cuenta.trimmed()) &&
+         sameCode(a.pago.trimmed(), b.pago.trimmed());
+}
 
 // The types that an operator enters. The texts are stored, so their spelling cannot be mended.
 inline const QStringList kTiposEditables{"0.- Pago Vendedor a Banca", "1.- Pago Banca a Vendedor",

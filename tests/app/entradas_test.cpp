@@ -30,7 +30,7 @@ struct EditorCase {
 };
 
 // These have no words of their own for some bad values, and leave them to the error routine.
-const QStringList kRefuseByErrorNumber{"Form43", "editagasto", "Form52", "Form28"};
+const QStringList kRefuseByErrorNumber{"Form43"};
 // Boxes that are shown and never saved.
 const QStringList kNotStored{"dup00002.Text33"};
 

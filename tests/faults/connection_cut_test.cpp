@@ -44,18 +44,13 @@ TEST_F(ConnectionCutFault, CommitThatNeverArrivedIsReportedAsUnknownAndCanBeRepe
   expectUnsavedAndThenSavedOnce(Relay::Cut::LosingTheCommit, Fault::OutcomeUnknown);
 }
 
-TEST_F(ConnectionCutFault, CommitThatArrivedCannotBePostedAgainFromTheOpenEditor) {
+TEST_F(ConnectionCutFault, CommitThatArrivedIsReadBackAndReportedAsSaved) {
   relay_.cut(Relay::Cut::LosingTheAnswerToTheCommit);
   addMovement("D1", "2", "500");
-  EXPECT_THAT(messages(), ElementsAre(errorMessage(Fault::OutcomeUnknown)));
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+  EXPECT_FALSE(editor_.isOpen());
   EXPECT_EQ(stored(), "1|500|1");
-
-  editor_.click("Grabar");
-  EXPECT_THAT(messages(), ElementsAre(Has("Documento ya ha sido utilizado")));
-  EXPECT_EQ(stored(), "1|500|1");
-
-  // The operator can see for himself that it was stored.
-  editor_.click("Cancelarcam");
+  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|0|0|500|500");
   EXPECT_THAT(movements_.activate().rows(), ElementsAre(Has("D1|2.- Prestamo|500,00|")));
 }
 

@@ -80,11 +80,12 @@ TEST_F(AccountsAndExpensesTest, AddsAnExpenseToTheListedSellerOnTheServersDate) 
   expenseEditor.type("txtnomov", " ").press(Qt::Key_Return);
   expenseEditor.type("txtnomov", "g1").press(Qt::Key_Return);
   expenseEditor.type("txtmonto_mov", "12..50").press(Qt::Key_Return);
+  expenseEditor.type("txtmonto_mov", "12,50").press(Qt::Key_Return);
   expenseEditor.type("txtnomov", "G7").press(Qt::Key_Return);
-  EXPECT_THAT(
-      messages(),
-      ElementsAre("Debe especificar el Nro. del Documento", errorMessage(Fault::Conversion),
-                  "Hubo problemas para actualizar registro", "Movimiento Grabado Correctamente"));
+  const QString noAmount = "El valor de \"Monto Egreso Bs.\" no es un monto válido";
+  EXPECT_THAT(messages(), ElementsAre("Debe especificar el Nro. del Documento", noAmount, noAmount,
+                                      "Hubo problemas para actualizar registro",
+                                      "Movimiento Grabado Correctamente"));
   EXPECT_THAT(day.rows(), ElementsAre("G1|Agua|5", "G7||13"));
   EXPECT_EQ(value("SELECT vendedor, current_date - fecha_gasto FROM gastos WHERE nrogasto = 'G7'"),
             "V3|0");

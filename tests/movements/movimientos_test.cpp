@@ -7,6 +7,7 @@ namespace {
 const QString kIncomplete = "Debe llenar los campos correctamente";
 const QString kNotSaved = "Hubo problemas para actualizar registro";
 const QString kNumberUsed = "El Nro. de Documento ya ha sido utilizado, Por favor verifique!";
+const QString kNoAmount = "El valor de \"Monto Movimiento\" no es un monto válido";
 const QString kStored =
     "SELECT nromov, descri_mov, monto_mov, fecha_mov - current_date, cod_vendedor, observa_mov, "
     "codigo_cuenta, tipo_pago_mov, operador FROM movimientos ORDER BY id";
@@ -25,7 +26,7 @@ TEST_F(SellerMovementsTest, ModifyingKeepsWhatWasNotEdited) {
   movements_.click("Grabar");
   EXPECT_EQ(editor_.focused(), "txt_pago");
   editor_.pick("txt_pago", "1").type("txtnomov", "D'1").pick("txtdescri_mov", "2");
-  editor_.type("txtmonto_mov", "1234567.1x.-25").type("txtobserva_mov", "Impresora");
+  editor_.type("txtmonto_mov", "1.234.567,1x25").type("txtobserva_mov", "Impresora");
   editor_.press(Qt::Key_Return).click("Grabar");
   const QString stored = "D'1|2.- Prestamo|1234567,125|0|A|Impresora|CAJA1|1|ADMIN";
   EXPECT_EQ(value(kStored), stored);
@@ -78,8 +79,8 @@ TEST_F(SellerMovementsTest, RefusedEntryStaysOpenAndChangesNothing) {
                {"1", "2.- Regalo", "5", "CAJA1", kIncomplete},
                {"1", "5.- Pago Cuota Diaria", "5", "CAJA1", kIncomplete},
                {"1", loan, "-5", "", kIncomplete},
-               {"1", loan, "", "CAJA1", errorMessage(Fault::Conversion)},
-               {"1", loan, "5-", "CAJA1", errorMessage(Fault::Conversion)},
+               {"1", loan, "", "CAJA1", kNoAmount},
+               {"1", loan, "5-", "CAJA1", kNoAmount},
                {"1", loan, "5", "CAJ", kNotSaved},
                {"m1", loan, "5", "CAJA1", kNumberUsed}};
   movements_.click("Grabar");
@@ -96,6 +97,56 @@ TEST_F(SellerMovementsTest, RefusedEntryStaysOpenAndChangesNothing) {
   editor_.click("Grabar");
   EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
   EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|0|0|5|5");
+}
+
+TEST_F(SellerMovementsTest, AmountsAreReadWithACommaAsInTheHouseFormat) {
+  const Screen lineup = open("Form26");
+  const Screen list = open("Form27", db::Record().set("codvendedor", "B").set("nombre_vend", "Be"));
+  const Screen older("Form28");
+  openMovements();
+  const struct {
+    QString typed, stored, storedByTheOlderEditor;  // none stored when empty
+  } cases[] = {{"12,50", "12,5", "13"}, {"12.50", "12,5", "13"}, {"1.234,50", "1234,5", "1235"},
+               {"-0,4", "-0,4", "0"},   {"1,2,3", "", ""},       {"1.23,4", "", ""}};
+  const QString amountOf = "SELECT monto_mov FROM movimientos WHERE nromov = '%1'";
+  int number = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.typed.toStdString());
+    const QString said = each.stored.isEmpty() ? kNoAmount : kMovementSaved;
+    const QString current = "C" + QString::number(++number);
+    addMovement(current, "0", each.typed);
+    EXPECT_THAT(messages(), ElementsAre(said));
+    EXPECT_EQ(value(amountOf.arg(current)), each.stored);
+    if (editor_.isOpen()) editor_.close();
+
+    list.click("Grabar");
+    older.type("txtnomov", "O" + QString::number(number)).pick("txtdescri_mov", "0");
+    older.type("txtmonto_mov", each.typed).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(said));
+    EXPECT_EQ(value(amountOf.arg("O" + QString::number(number))), each.storedByTheOlderEditor);
+    if (older.isOpen()) older.close();
+  }
+  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|1.259,10|-1.259,10|0|-1.259,10");
+}
+
+// A save whose answer was lost, repeated from another editor.
+TEST_F(SellerMovementsTest, RepeatOfAStoredMovementIsSavedAndOfAnotherIsRefused) {
+  openMovements();
+  sql("SELECT actmov('0', 'D1', '2.- Prestamo', 500, '" + day() +
+      "', '', 'A', 'Nota', 'CAJA1', '0', 'ADMIN')");
+  const auto repeat = [this](const QString& amount) {
+    movements_.click("Grabar");
+    editor_.type("txtnomov", "d1 ").pick("txtdescri_mov", "2").type("txtmonto_mov", amount);
+    editor_.type("txtobserva_mov", "Nota").click("Grabar");
+  };
+  repeat("400");
+  EXPECT_THAT(messages(), ElementsAre(kNumberUsed));
+  editor_.close();
+  repeat("500,00");
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+  EXPECT_FALSE(editor_.isOpen());
+  EXPECT_EQ(sql(kStored).size(), 1);
+  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|0|0|500|500");
 }
 
 TEST_F(SellerMovementsTest, TwoOperatorsAddingOneNumberAtOnceGetOneMovementAndOneRefusal) {

@@ -9,11 +9,7 @@ EditorGasto::EditorGasto(Sesion& sesion, const QString& vendedor, const Edicion&
       {add<ui::Label>("Label2", vendedor, "Vendedor:"),
        textBox("txtnomov", "Documento Nro.:").column("nrogasto").limit(10).chars(14).key(), fecha_,
        textBox("txtdescri_mov", "Descripción:").column("descri_gasto").limit(40).minChars(40),
-       textBox("txtmonto_mov", "Monto Egreso Bs.")
-           .column("monto_gasto")
-           .filter(ui::keys::decimal)
-           .amount(),
-       textBox("txtobserva_mov", "Observ.:").column("observa_gasto").limit(200)}));
+       monto_, textBox("txtobserva_mov", "Observ.:").column("observa_gasto").limit(200)}));
 }
 
 void EditorGasto::loaded() {
@@ -26,7 +22,10 @@ bool EditorGasto::grabar(const db::Record& gasto) {
     rechazar("Debe especificar el Nro. del Documento");
     return false;
   }
-  const bool grabado = datos::grabarGasto(sesion(), modo(), primerapalabra(vendedor_), gasto);
+  const auto monto = montoDe(monto_);
+  if (!monto) return false;
+  const bool grabado = datos::grabarGasto(sesion(), modo(), primerapalabra(vendedor_),
+                                          db::Record(gasto).set("monto_gasto", *monto));
   ui::tell(grabado ? "Movimiento Grabado Correctamente"
                    : "Hubo problemas para actualizar registro");
   return grabado;

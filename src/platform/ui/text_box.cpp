@@ -12,6 +12,14 @@ bool keys::decimal(QChar typed, const QString& text) {
   return digits(typed, text) || (typed == u'.' && !text.contains(u'.'));
 }
 
+bool keys::amount(QChar typed, const QString& text) {
+  return digits(typed, text) || typed == u',' || typed == u'.';
+}
+
+bool keys::signedAmount(QChar typed, const QString& text) {
+  return amount(typed, text) || (typed == u'-' && !text.contains(u'-'));
+}
+
 KeyFilter keys::oneOf(const QString& characters) {
   return [characters](QChar typed, const QString&) { return characters.contains(typed); };
 }

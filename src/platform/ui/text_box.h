@@ -13,6 +13,9 @@ using KeyFilter = std::function<bool(QChar typed, const QString& text)>;
 namespace keys {
 bool digits(QChar typed, const QString& text);
 bool decimal(QChar typed, const QString& text);  // digits and one "."
+// What an amount is written with; the whole text is judged when it is read (typedAmount).
+bool amount(QChar typed, const QString& text);
+bool signedAmount(QChar typed, const QString& text);  // and one "-"
 KeyFilter oneOf(const QString& characters);
 }  // namespace keys
 
