@@ -6,25 +6,54 @@
 #include "platform/typed_amount.h"
 
 namespace quimbara {
+namespace {
+
+// The current editor works as the cash desk does; the older one kept whole amounts and asked
+// little of what was typed.
+const EditorMovimiento::Gemelo kActual{.nombre = "Form52",
+                                       .centimos = true,
+                                       .ceroSinCuenta = true,
+                                       .tiposDeLaCasa = true,
+                                       .conOperador = true,
+                                       .sigueAlLineup = true,
+                                       .nombraNumeroUsado = true,
+                                       .tabulacionDeCaja = true};
+
+const EditorMovimiento::Gemelo kAntiguo{.nombre = "Form28",
+                                        .centimos = false,
+                                        .ceroSinCuenta = false,
+                                        .tiposDeLaCasa = false,
+                                        .conOperador = false,
+                                        .sigueAlLineup = false,
+                                        .nombraNumeroUsado = false,
+                                        .tabulacionDeCaja = false};
+
+const EditorMovimiento::Gemelo& gemeloDe(Generacion generacion) {
+  return generacion == Generacion::Actual ? kActual : kAntiguo;
+}
+
+}  // namespace
 
 EditorMovimiento::EditorMovimiento(Sesion& sesion, Generacion generacion, const QString& vendedor,
                                    const Edicion& edicion)
-    : Editor(sesion, generacion == Generacion::Actual ? "Form52" : "Form28",
-             "Actualiza Movimientos", edicion),
-      generacion_(generacion) {
+    : Editor(sesion, gemeloDe(generacion).nombre, "Actualiza Movimientos", edicion),
+      generacion_(generacion),
+      gemelo_(gemeloDe(generacion)) {
   vendedor_.setText(vendedor);
   configurarMonto();
   tipo_.onPicked([this] { proponerMonto(); }).onFocus([this] { tipo_.lineEdit()->selectAll(); });
   onKey(Qt::Key_Return, {});  // money is saved only by the button
   componer(ui::form({vendedor_, numero_, fecha_, cuenta_, pago_, tipo_, monto_, observaciones_}));
-  if (esActual()) {
+  if (gemelo_.tabulacionDeCaja) {
     tabOrder({pago_, cuenta_, numero_, monto_, observaciones_, grabar_, deshacer_, tipo_});
   }
 }
 
 void EditorMovimiento::configurarMonto() {
   monto_.filter(ui::keys::signedAmount);
-  if (!esActual()) monto_.format([](const db::Value& monto) { return monto.decimal().plain(); });
+  if (!gemelo_.centimos) {
+    monto_.format([](const db::Value& monto) { return monto.decimal().plain(); });
+  }
 }
 
 void EditorMovimiento::loaded() {
@@ -50,8 +79,8 @@ void EditorMovimiento::leerCuentasYFecha() {
 }
 
 QStringList EditorMovimiento::tiposOfrecidos() const {
-  return esActual() ? tiposPermitidos(sesion().basedatos, sesion().codigo_operador)
-                    : kTiposEditables;
+  return gemelo_.tiposDeLaCasa ? tiposPermitidos(sesion().basedatos, sesion().codigo_operador)
+                               : kTiposEditables;
 }
 
 // A payment is usually of the whole play balance.
@@ -60,7 +89,7 @@ void EditorMovimiento::proponerMonto() {
   if (!lineup || !esPagoDeJugada(tipo_.text())) return;
   const auto saldo = lineup->saldoJugada(primerapalabra(vendedor_.text()));
   if (!saldo) return;
-  if (esActual()) return monto_.setText(saldo->abs().grouped());
+  if (gemelo_.centimos) return monto_.setText(saldo->abs().grouped());
   const Decimal entero = saldo->abs().rounded();
   monto_.setText(entero == 0 ? QString() : entero.plain());
 }
@@ -73,7 +102,7 @@ Decimal EditorMovimiento::montoEscrito() const {
 // As it will be stored, so that the line-up is adjusted by exactly that.
 Decimal EditorMovimiento::monto() const {
   const Decimal escrito = montoEscrito();
-  if (esActual()) return escrito.rounded(3);
+  if (gemelo_.centimos) return escrito.rounded(3);
   const bool intacto = !agrega() && escrito == registro()["monto_mov"].decimal();
   return intacto ? escrito : escrito.rounded();
 }
@@ -99,7 +128,7 @@ std::optional<Movimiento> EditorMovimiento::anterior() const {
 // A movement keeps its own type even when it is not on offer. A reversal, which is a negative
 // amount, must say through which account it went and how.
 bool EditorMovimiento::estaCompleto() const {
-  const bool montoCorriente = esActual() ? monto() >= 0 : montoEscrito() > 0;
+  const bool montoCorriente = gemelo_.ceroSinCuenta ? monto() >= 0 : montoEscrito() > 0;
   const QString tipo = trimmedRight(tipo_.text());
   const bool tipoValido =
       tiposOfrecidos().contains(tipo) || (!agrega() && tipo == anterior()->tipo);
@@ -118,7 +147,7 @@ bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
   }
   if (!enviar(escrito())) return false;
   ui::tell("Movimiento Grabado Correctamente");
-  if (esActual()) actmem();
+  if (gemelo_.sigueAlLineup) actmem();
   return true;
 }
 
@@ -129,7 +158,7 @@ bool EditorMovimiento::enviar(const Movimiento& movimiento) {
   int respuesta = 0;
   try {
     respuesta = datos::grabarMovimiento(sesion(), modo(), movimiento,
-                                        esActual() ? sesion().codigo_operador : QString());
+                                        gemelo_.conOperador ? sesion().codigo_operador : QString());
   } catch (const Error& error) {
     if (error.fault() != Fault::OutcomeUnknown || !estaGrabado(movimiento)) throw;
     return true;
@@ -146,7 +175,7 @@ bool EditorMovimiento::estaGrabado(const Movimiento& movimiento) const {
 }
 
 void EditorMovimiento::explicarRechazo(int respuesta) {
-  if (respuesta != datos::kDocumentoYaUsado || !esActual()) {
+  if (respuesta != datos::kDocumentoYaUsado || !gemelo_.nombraNumeroUsado) {
     return ui::tell("Hubo problemas para actualizar registro");
   }
   rechazar("El Nro. de Documento ya ha sido utilizado, Por favor verifique!", "Atención");

@@ -5,10 +5,21 @@
 
 namespace quimbara {
 
-// Adds a movement, or modifies a row of dspmov. The current editor writes amounts as 1.234,50;
-// the older one writes them plain and stores whole amounts. Both read either.
+// Adds a movement, or modifies a row of dspmov. The current editor and its older twin differ only
+// in what their Gemelo says.
 class EditorMovimiento : public Editor {
  public:
+  struct Gemelo {
+    QString nombre;
+    bool centimos;           // amounts shown as 1.234,50 and stored with their cents, else whole
+    bool ceroSinCuenta;      // an amount of 0 needs no account, as a positive one
+    bool tiposDeLaCasa;      // only the types that the house lets this operator enter
+    bool conOperador;        // the save is logged under the operator
+    bool sigueAlLineup;      // a save is brought into the open line-up
+    bool nombraNumeroUsado;  // a document number found used has words of its own
+    bool tabulacionDeCaja;   // the focus goes through the fields in the order of the cash desk
+  };
+
   // `vendedor` is "code - name".
   EditorMovimiento(Sesion& sesion, Generacion generacion, const QString& vendedor,
                    const Edicion& edicion);
@@ -32,9 +43,9 @@ class EditorMovimiento : public Editor {
   Decimal monto() const;
   Movimiento escrito() const;
   std::optional<Movimiento> anterior() const;
-  bool esActual() const { return generacion_ == Generacion::Actual; }
 
   const Generacion generacion_;
+  const Gemelo& gemelo_;
   QString hora_;
   ui::Label& vendedor_ = add<ui::Label>("Label2", "", "Vendedor:").role("heading");
   ui::TextBox& numero_ =
