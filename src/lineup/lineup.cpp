@@ -165,6 +165,13 @@ void VentanaLineup::actmem(const Movimiento& grabado, const std::optional<Movimi
   });
 }
 
+void VentanaLineup::releer() {
+  guard([this] {
+    llenar_lineup(fecha_);
+    mostrar_lineup(lista_.currentRow());
+  });
+}
+
 void VentanaLineup::respaldo_lineup() {
   guard([this] {
     llenar_lineup(fecha_);

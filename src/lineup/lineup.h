@@ -35,6 +35,7 @@ class VentanaLineup : public Ventana, public LineupAbierto {
   QDate fechaMostrada() const override { return fecha_; }
   std::optional<Decimal> saldoJugada(const QString& vendedor) const override;
   void actmem(const Movimiento& grabado, const std::optional<Movimiento>& anterior) override;
+  void releer() override;
 
   // Earlier ways of filling the grid, neither with a TOTAL row. No control runs them.
   void respaldo_lineup();

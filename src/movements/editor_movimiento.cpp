@@ -145,27 +145,34 @@ bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
     ui::tell("Debe llenar los campos correctamente");
     return false;
   }
-  if (!enviar(escrito())) return false;
+  const Envio envio = enviar(escrito());
+  if (envio == Envio::Rechazado) return false;
   ui::tell("Movimiento Grabado Correctamente");
-  if (gemelo_.sigueAlLineup) actmem();
+  if (!gemelo_.sigueAlLineup) return true;
+  if (envio == Envio::Grabado) {
+    actmem();
+  } else {
+    releerLineup();
+  }
   return true;
 }
 
 // The document number is the movement's identity. When the answer to a save was lost, or a repeat
 // finds its number used, the movement stored under it tells whether this one is saved: asking
-// for another number would post it twice.
-bool EditorMovimiento::enviar(const Movimiento& movimiento) {
+// for another number would post it twice. Whether the line-up read it already cannot be told.
+EditorMovimiento::Envio EditorMovimiento::enviar(const Movimiento& movimiento) {
   int respuesta = 0;
   try {
     respuesta = datos::grabarMovimiento(sesion(), modo(), movimiento,
                                         gemelo_.conOperador ? sesion().codigo_operador : QString());
   } catch (const Error& error) {
     if (error.fault() != Fault::OutcomeUnknown || !estaGrabado(movimiento)) throw;
-    return true;
+    return Envio::YaGrabado;
   }
-  if (respuesta == datos::kDocumentoYaUsado && estaGrabado(movimiento)) return true;
-  if (respuesta != 0) explicarRechazo(respuesta);
-  return respuesta == 0;
+  if (respuesta == datos::kDocumentoYaUsado && estaGrabado(movimiento)) return Envio::YaGrabado;
+  if (respuesta == 0) return Envio::Grabado;
+  explicarRechazo(respuesta);
+  return Envio::Rechazado;
 }
 
 bool EditorMovimiento::estaGrabado(const Movimiento& movimiento) const {
@@ -184,6 +191,10 @@ void EditorMovimiento::explicarRechazo(int respuesta) {
 
 void EditorMovimiento::actmem() {
   if (LineupAbierto* lineup = LineupAbierto::de(generacion_)) lineup->actmem(escrito(), anterior());
+}
+
+void EditorMovimiento::releerLineup() {
+  if (LineupAbierto* lineup = LineupAbierto::de(generacion_)) lineup->releer();
 }
 
 }  // namespace quimbara

@@ -26,6 +26,8 @@ class EditorMovimiento : public Editor {
 
   // Hands the movement in the fields to the line-up. Only the current editor does so on saving.
   void actmem();
+  // Has the line-up read afresh: it may hold the movement already.
+  void releerLineup();
 
  private:
   void loaded() override;
@@ -35,7 +37,8 @@ class EditorMovimiento : public Editor {
   void leerCuentasYFecha();
   void proponerMonto();
   bool estaCompleto() const;
-  bool enviar(const Movimiento& movimiento);
+  enum class Envio { Rechazado, Grabado, YaGrabado };
+  Envio enviar(const Movimiento& movimiento);
   bool estaGrabado(const Movimiento& movimiento) const;
   void explicarRechazo(int respuesta);
   QStringList tiposOfrecidos() const;

@@ -22,6 +22,8 @@ class LineupAbierto {
   virtual std::optional<Decimal> saldoJugada(const QString& vendedor) const = 0;
   // Brings a saved movement into what is shown; `anterior` is the one it replaced.
   virtual void actmem(const Movimiento& grabado, const std::optional<Movimiento>& anterior) = 0;
+  // Reads what is shown afresh, for a movement that may already be in it.
+  virtual void releer() = 0;
 
  protected:
   ~LineupAbierto() = default;

@@ -147,6 +147,10 @@ TEST_F(SellerMovementsTest, RepeatOfAStoredMovementIsSavedAndOfAnotherIsRefused)
   EXPECT_FALSE(editor_.isOpen());
   EXPECT_EQ(sql(kStored).size(), 1);
   EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|0|0|500|500");
+  // The line-up holds it by now, so another repeat must not add it twice.
+  repeat("500");
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|0|0|500|500");
 }
 
 TEST_F(SellerMovementsTest, TwoOperatorsAddingOneNumberAtOnceGetOneMovementAndOneRefusal) {
