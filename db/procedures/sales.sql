@@ -45,6 +45,8 @@ EXECUTE FUNCTION seguir_ticket();
 
 -- An unknown code is left as it came, for the foreign key to refuse.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  venta xid8;
 BEGIN
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -67,8 +69,14 @@ BEGIN
 
   IF TG_OP = 'INSERT' THEN
     -- The lock keeps a concurrent voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI' INTO NEW.fechaticket, NEW.anulada
+    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
+    -- Else a sales point could add a winning line to a ticket sold before the draw.
+    IF venta IS DISTINCT FROM pg_current_xact_id()
+       AND EXISTS (SELECT FROM logins_taquilla WHERE rol = current_user) THEN
+      RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', NEW.nroticket
+        USING ERRCODE = 'check_violation';
+    END IF;
 
     NEW.tasa_comision := coalesce((
       SELECT tasa_de_comision(NEW.clase, l, vl, le, ve)
