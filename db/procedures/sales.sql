@@ -12,6 +12,14 @@ BEGIN
   NEW.montopremio := coalesce(NEW.montopremio, 0);
   NEW.premiado := upper(coalesce(NEW.premiado, 'N'));
   NEW.pagado := upper(coalesce(NEW.pagado, 'N'));
+  IF TG_OP = 'UPDATE' AND OLD.estadoticket = 'ELI' AND NEW.estadoticket <> 'ELI' THEN
+    RAISE EXCEPTION 'El ticket % está anulado', NEW.nroticket USING ERRCODE = 'check_violation';
+  END IF;
+  IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' AND
+     'S' IN (OLD.pagado, NEW.pagado) THEN
+    RAISE EXCEPTION 'El ticket % está pagado y no se puede anular', NEW.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, date_trunc('second', localtimestamp)::time);
   END IF;
@@ -21,7 +29,10 @@ END $$;
 CREATE TRIGGER preparar BEFORE INSERT OR UPDATE OF estadoticket ON tickets
 FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
 
-CREATE FUNCTION seguir_ticket() RETURNS trigger LANGUAGE plpgsql AS $$
+-- The sales points may not write a line: this and the summary's trigger run with their owner's
+-- rights. A trigger function cannot be called by itself.
+CREATE FUNCTION seguir_ticket() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
   UPDATE tickdeta SET anulada = (NEW.estadoticket = 'ELI'), fechaticket = NEW.fechaticket
   WHERE vendedor = NEW.vendedor AND nroticket = NEW.nroticket;
@@ -34,6 +45,8 @@ EXECUTE FUNCTION seguir_ticket();
 
 -- An unknown code is left as it came, for the foreign key to refuse.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  venta xid8;
 BEGIN
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -56,8 +69,14 @@ BEGIN
 
   IF TG_OP = 'INSERT' THEN
     -- The lock keeps a concurrent voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI' INTO NEW.fechaticket, NEW.anulada
+    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
+    -- Else a sales point could add a winning line to a ticket sold before the draw.
+    IF venta IS DISTINCT FROM pg_current_xact_id()
+       AND EXISTS (SELECT FROM logins_taquilla WHERE rol = current_user) THEN
+      RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', NEW.nroticket
+        USING ERRCODE = 'check_violation';
+    END IF;
 
     NEW.tasa_comision := coalesce((
       SELECT tasa_de_comision(NEW.clase, l, vl, le, ve)
@@ -88,7 +107,8 @@ BEGIN
 END $$;
 
 -- Once per statement, so that processing a day's prizes writes each seller's row once.
-CREATE FUNCTION resumir_lineas() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION resumir_lineas() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   cambios resumen_diario[];
 BEGIN
@@ -138,6 +158,7 @@ BEGIN
   EXECUTE format('CREATE INDEX %I ON %I (codvendedor, usuario, cod_lot, fecha_acumulas,
                                          numero_normal)', 'indi' || tabla, tabla);
   EXECUTE format('CREATE INDEX %I ON %I (fecha_acumulas)', 'fecha' || tabla, tabla);
+  PERFORM derechos_acumulado(NEW.cod_lot, rol) FROM taquillas() rol;
   RETURN NULL;
 END $$;
 

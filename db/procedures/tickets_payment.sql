@@ -3,10 +3,12 @@
 -- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 8 for
 -- no such ticket, 9 voided, 6 already paid, 4 a prize not yet processed, 3 no prize, 7 expired,
 -- and 5 when the caller gives the prize it showed and the ticket's is another by now.
+-- The sales points pay through it and may write no payment column themselves, so it runs with
+-- its owner's rights (db/procedures/salespoints_rights.sql grants it).
 CREATE FUNCTION pagaticketnew(xserial text, xcodigo_vend text, xcodigo_user text, xmodo text,
                               nticket text, xmonto numeric DEFAULT NULL,
                               OUT return_value integer, OUT filas refcursor)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   codigo text := vendedor_de(xcodigo_vend);
   -- lpad() alone would cut a longer number down to another ticket's.
@@ -56,3 +58,17 @@ BEGIN
                                  replace(trim_scale(t.montopremio)::text, '.', ',')));
   END IF;
 END $$;
+
+-- Each payment is kept apart from the ticket (see pagos), whoever sets PAGADO.
+CREATE FUNCTION registrar_pago() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO pagos (vendedor, nroticket, pagado_por, pagado_el, monto)
+  VALUES (NEW.vendedor, NEW.nroticket, NEW.pagado_por, coalesce(NEW.pagado_el, localtimestamp),
+          coalesce(NEW.monto_pagado, NEW.montopremio));
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER pago AFTER UPDATE OF pagado ON tickets FOR EACH ROW
+WHEN (OLD.pagado IS DISTINCT FROM 'S' AND NEW.pagado = 'S') EXECUTE FUNCTION registrar_pago();
+CREATE TRIGGER pago_al_vender AFTER INSERT ON tickets FOR EACH ROW
+WHEN (NEW.pagado = 'S') EXECUTE FUNCTION registrar_pago();

@@ -69,8 +69,9 @@ TEST_F(TicketPaymentTest, RefusalsComeInTheirOrderAndPayNothing) {
   for (int ticket = 1; ticket <= 3; ++ticket) sellWinner("VA001", "2", 6);
   sell("VA001", {"ANI 08 2"}, 6);
   sellWinner("VB002", "2", 3);
-  sql("UPDATE tickets SET pagado = 'S' WHERE vendedor = 'VA001' AND nroticket < '0000000003';"
-      "SELECT muestra.anular('VA001', '0000000001')");
+  // A paid ticket cannot be voided; one voided and then marked paid still comes first as voided.
+  sql("SELECT muestra.anular('VA001', '0000000001');"
+      "UPDATE tickets SET pagado = 'S' WHERE vendedor = 'VA001' AND nroticket < '0000000003'");
   const QList<std::array<QString, 4>> cases{{"VA001", "1", "SVA0011", " ha sido anulado!"},
                                             {"VA001", "2", "SVA0012", " ya ha sido cancelado!"},
                                             {"VA001", "3", "SVA0013", " esta caducado!"},

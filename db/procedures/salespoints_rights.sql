@@ -1,0 +1,47 @@
+-- What docs/sales-points.md lets a sales point do, and no more, for every login recorded in
+-- logins_taquilla. db/sales_points_rights.sql records a login and calls this; scripts/db calls it
+-- after every upgrade, which makes the procedures, and so their grants, again.
+CREATE FUNCTION derechos_taquillas() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  rol text;
+BEGIN
+  -- Named without their arguments, so that a change of signature keeps them closed.
+  REVOKE EXECUTE ON FUNCTION derechos_taquillas, derechos_acumulado, pagaticketnew FROM PUBLIC;
+  FOR rol IN SELECT * FROM taquillas() LOOP
+    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), rol);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES REVOKE ALL ON TABLES FROM %I', rol);
+    EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA public FROM %I', rol);
+
+    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I', rol);
+    EXECUTE format('REVOKE SELECT ON operador, movimientos, gastos, cuentas, bitacora FROM %I',
+                   rol);
+
+    -- A sale gives only the contract's columns; the triggers fill the rest with their owner's
+    -- rights. A voiding writes only its own columns, and the trigger refuses it on a paid ticket.
+    EXECUTE format('GRANT INSERT (nroticket, vendedor, usuario, agencia, fechaticket, horaticket,
+                                  estadoticket, montoticket, serial) ON tickets TO %I', rol);
+    EXECUTE format('GRANT UPDATE (estadoticket, usuario_anulacion, hora_anulacion)
+                    ON tickets TO %I', rol);
+    EXECUTE format('GRANT INSERT (nroticket, vendedor, fechaticket, cod_lot, des_lot, tipo_jugada,
+                                  num_normal, monto_normal, num_especial, montoespecial, especial,
+                                  jugada, letras) ON tickdeta TO %I', rol);
+    -- Its terminal, which the back office assigns to a seller.
+    EXECUTE format('GRANT INSERT (serial, usuario) ON seriales TO %I', rol);
+    EXECUTE format('GRANT INSERT, UPDATE ON premiarv TO %I', rol);
+    EXECUTE format('GRANT INSERT ON mensajes TO %I', rol);
+    PERFORM derechos_acumulado(cod_lot, rol) FROM loterias;
+
+    EXECUTE format('GRANT EXECUTE ON FUNCTION pagaticketnew TO %I', rol);
+  END LOOP;
+END $$;
+
+-- A lottery's accumulation rows may be added and updated: the back office only sums them.
+CREATE FUNCTION derechos_acumulado(xcod_lot text, rol text) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  EXECUTE format('GRANT SELECT, INSERT, UPDATE ON %I TO %I', tabla_acumulado(xcod_lot), rol);
+END $$;
+
+-- The recorded logins that exist: a restored house may be on a server that lacks them.
+CREATE FUNCTION taquillas() RETURNS SETOF text LANGUAGE sql STABLE AS $$
+  SELECT l.rol FROM logins_taquilla l JOIN pg_roles r ON r.rolname = l.rol ORDER BY 1
+$$;
