@@ -58,8 +58,8 @@ struct Rotulos {
   QString bordes = "1";
 };
 
-// A report page, built line by line. Only marcado() and fila() take markup; the cells given to
-// fila() are quoted as the page is.
+// A report page, built line by line. Only marcado() and fila() take markup; cells made for fila()
+// are given the page's comillas().
 class Pagina {
  public:
   explicit Pagina(const QString& titulo, Comillas comillas = Comillas::Dobles);

@@ -63,6 +63,7 @@ QList<QStringList> filasDeAsistencia(const db::Recordset& registros, const QStri
   for (const db::Record& registro : registros) {
     const QStringList ticket{dato(ancho, registro[5].text()), dato(ancho, registro[10].text())};
     if (registro[0].text() == u"Apertura") {
+      // Of all this page's cells, the agency's alone is quoted with apostrophes.
       const QString agencia = dato("40%", unidas(1, "-", 2)(registro), Comillas::Simples);
       filas << QStringList{agencia, dato(ancho, registro[3].text())} + ticket;
     } else if (registro[0].text() == u"Cierre" && !filas.isEmpty()) {
@@ -127,6 +128,7 @@ Pagina reportenopremiadas(const db::Recordset& filas, const Rotulos& rotulos) {
 
 Pagina htmlrptlineup(const db::Recordset& filas, const Rotulos& rotulos) {
   constexpr int kPrimerMonto = 3;
+  // This page quotes its attributes with apostrophes.
   Pagina pagina =
       empezar("Quimbara ", "Quimbara   < REPORTE DE LINE UP >", rotulos, Comillas::Simples);
   Tabla tabla{.ancho = anchoSegun(filas, 70), .blancos = 1};
