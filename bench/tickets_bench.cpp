@@ -41,13 +41,13 @@ TEST_F(Bench, ReportOutput) {
     publish(medium);
     finishLoading();
   });
-  measure("first screen of a page of 50,000 rows", milliseconds(1000), [&] {
+  measure("first screen of a page of 50,000 rows", milliseconds(250), [&] {
     publish(huge);
     Screen("Form15").window().repaint();
   });
   const qint64 stall = finishLoading();
-  report("longest stall while the rest arrives", QString("%1 ms").arg(stall), "250 ms",
-         stall < 250);
+  report("longest stall while the rest arrives", QString("%1 ms").arg(stall), "100 ms",
+         stall < 100);
   QElapsedTimer clock;
   clock.start();
   Screen("Form15").window().resize(900, 600);

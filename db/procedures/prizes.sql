@@ -140,8 +140,16 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' 
 -- and, without a line, each ticket whose own prize is not the sum of its lines.
 --
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
--- number. The statistics may not know the day yet, and a nested loop planned for a handful of
--- lines would take hours.
+-- number.
+--
+-- enable_nestloop = off makes that pass a plan of hash and merge joins: the day's lines are read
+-- once, and loterias, premiar, ven_lot, lotespec and vendespec once each, into a hash or a sort.
+-- Processing may come right after the day's sales, before the statistics know the day: the planner
+-- then expects a handful of lines and joins them in nested loops, which repeat their inner side
+-- for every one of a million lines and take hours. The joins are those of premios_debidos(),
+-- which other callers share, and no shape of this query keeps the planner from choosing a nested
+-- loop for them, so the switch stays. Once the statistics know the day, the planner makes the
+-- same plan without it.
 CREATE FUNCTION premios_por_corregir(fecha date, elegidas text[])
 RETURNS TABLE (xvendedor varchar, xnroticket varchar, xlinea bigint, xdebido numeric)
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_custom_plan SET enable_nestloop = off AS $$

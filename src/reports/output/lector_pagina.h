@@ -35,6 +35,8 @@ class LectorDePagina {
 
   // Nothing at the end of the page. A table of more rows goes on in blocks of RestoDeTabla.
   std::optional<Bloque> siguiente(qsizetype filas = std::numeric_limits<qsizetype>::max());
+  // The next block goes on with a table already begun.
+  bool enTabla() const { return enTabla_; }
 
  private:
   struct Marca {

@@ -1,12 +1,18 @@
 #include "reports/output/navegador.h"
 
+#include <QElapsedTimer>
 #include <QTextTable>
 
 namespace quimbara {
 namespace {
 
 constexpr int kMargen = 20;
-constexpr int kFilasPorTramo = 150;
+// A table's columns are measured on its first rows. Fewer fill a screen.
+constexpr int kFilasMedidas = 150;
+constexpr int kFilasPorPieza = 50;
+// The rows that one step places at most, and the time after which it places no further piece.
+constexpr int kFilasPorPaso = 150;
+constexpr qint64 kPasoEnMilisegundos = 15;
 // A longer page keeps its width when the window is resized: laying it out again takes seconds.
 constexpr int kFilasReajustables = 1500;
 
@@ -47,31 +53,60 @@ void llenarFila(QTextTable& tabla, int numero, const html::Fila& fila, const QCo
 
 }  // namespace
 
+// The page is laid out at a width of its own, which follows the window's only while the page is
+// short: changing the way of wrapping later would lay out again all that is shown.
 Navegador::Navegador() {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // or its coming would lay the page out again
   setWordWrapMode(QTextOption::WordWrap);
+  setLineWrapMode(FixedPixelWidth);
   document()->setDocumentMargin(kMargen);
+  document()->setUndoRedoEnabled(false);  // nothing is undone here, and a long page has many steps
 }
 
 void Navegador::empezar(const QString& pagina) {
   clear();
-  setLineWrapMode(WidgetWidth);
+  fijarAncho(viewport()->width());
   lector_ = html::LectorDePagina(pagina);
+  resto_.reset();
   filas_ = 0;
 }
 
 bool Navegador::cargarMas() {
-  const qsizetype meta = filas_ + kFilasPorTramo;
-  while (filas_ < meta) {
-    const auto bloque = lector_.siguiente(kFilasPorTramo);
+  QElapsedTimer reloj;
+  reloj.start();
+  const qsizetype antes = filas_;
+  const qsizetype meta = antes + (antes == 0 ? kFilasPorPieza : kFilasPorPaso);  // a screen first
+  do {
+    const std::optional<html::Bloque> bloque = siguiente();
     if (!bloque) return false;
     bloque->esTabla() ? ponerTabla(*bloque) : ponerParrafo(*bloque);
-  }
-  if (filas_ > kFilasReajustables && lineWrapMode() == WidgetWidth) {
-    setLineWrapColumnOrWidth(viewport()->width());
-    setLineWrapMode(FixedPixelWidth);
-  }
+  } while (filas_ < meta && (filas_ == antes || reloj.elapsed() < kPasoEnMilisegundos));
   return true;
+}
+
+// A new table's columns are measured on more rows than a piece holds: the others wait.
+std::optional<html::Bloque> Navegador::siguiente() {
+  if (resto_) return std::exchange(resto_, std::nullopt);
+  std::optional<html::Bloque> bloque =
+      lector_.siguiente(lector_.enTabla() ? kFilasPorPieza : kFilasMedidas);
+  if (!bloque || bloque->clase != html::Bloque::Tabla) return bloque;
+  medirColumnas(bloque->filas);
+  if (bloque->filas.size() > kFilasPorPieza) {
+    resto_ = html::Bloque{.clase = html::Bloque::RestoDeTabla,
+                          .filas = bloque->filas.sliced(kFilasPorPieza),
+                          .bordes = bloque->bordes};
+    bloque->filas.resize(kFilasPorPieza);
+  }
+  return bloque;
+}
+
+void Navegador::resizeEvent(QResizeEvent* evento) {
+  QTextBrowser::resizeEvent(evento);
+  if (filas_ <= kFilasReajustables) fijarAncho(viewport()->width());
+}
+
+void Navegador::fijarAncho(int ancho) {
+  if (ancho != lineWrapColumnOrWidth()) setLineWrapColumnOrWidth(ancho);
 }
 
 QTextCursor Navegador::alFinal() const {
@@ -108,18 +143,18 @@ void Navegador::ponerTabla(const html::Bloque& tabla) {
   filas_ += tabla.filas.size();
 }
 
+void Navegador::medirColumnas(const QList<html::Fila>& filas) {
+  const html::Columnas columnas(filas);
+  const double ancho = std::max<double>(viewport()->width() - 2 * kMargen, columnas.anchoMinimo());
+  anchos_.clear();
+  for (const double columna : columnas.repartir(ancho)) {
+    anchos_ << QTextLength(QTextLength::PercentageLength, 100 * columna / ancho);
+  }
+}
+
 // The borders are the table's background, seen between its cells: the layout's own are drawn in
 // relief, and unevenly. Each further piece overlaps the last line of the one above.
-QTextTableFormat Navegador::formatoDe(const html::Bloque& tabla) {
-  if (tabla.clase == html::Bloque::Tabla) {
-    const html::Columnas columnas(tabla.filas);
-    const double ancho =
-        std::max<double>(viewport()->width() - 2 * kMargen, columnas.anchoMinimo());
-    anchos_.clear();
-    for (const double columna : columnas.repartir(ancho)) {
-      anchos_ << QTextLength(QTextLength::PercentageLength, 100 * columna / ancho);
-    }
-  }
+QTextTableFormat Navegador::formatoDe(const html::Bloque& tabla) const {
   QTextTableFormat formato;
   // Short of the whole, or rounding the columns up brings a horizontal scroll bar.
   formato.setWidth(QTextLength(QTextLength::PercentageLength, 99.5));

@@ -1,6 +1,7 @@
 #include "reports/output/pagina.h"
 
 #include <QStringBuilder>
+#include <future>
 
 #include "core/textos.h"
 #include "platform/system/files.h"
@@ -8,50 +9,81 @@
 namespace quimbara::html {
 namespace {
 
+// A table of fewer rows is written in one piece.
+constexpr qsizetype kFilasPorPieza = 2000;
+constexpr qsizetype kPiezas = 8;
+
+// Work on several pieces goes side by side; on one, it is done where it is asked for.
+std::launch aLaPar(qsizetype piezas) {
+  return piezas > 1 ? std::launch::async : std::launch::deferred;
+}
+
 const QString kLetra1 = "<font face = 'Arial' size = '1' color = 'black'>";
 const QString kLetra2 = "<font face = 'Arial' size = '2' color = 'black'>";
-const QString kCentrado = R"(<p align="center">)";
-const QString kRotulo = R"(<address align="center"><span style="font-style: normal"><b>)";
 
-QString celda(const QString& ancho, const QString& antes, const QString& texto,
+// An attribute's value as the page quotes it.
+QString entre(Comillas comillas, QStringView valor) {
+  const QChar comilla(static_cast<char16_t>(comillas));
+  return comilla % valor % comilla;
+}
+
+QString centrado(Comillas comillas) { return "<p align=" + entre(comillas, u"center") + '>'; }
+
+QString rotulo(Comillas comillas) {
+  return "<address align=" + entre(comillas, u"center") +
+         "><span style=" + entre(comillas, u"font-style: normal") + "><b>";
+}
+
+QString letra3(Comillas comillas) { return "<font size=" + entre(comillas, u"3") + '>'; }
+
+// Most texts have nothing to escape, and a long page has hundreds of thousands of them.
+QString escapado(const QString& texto) {
+  const auto marca = [](QChar letra) {
+    return letra == u'<' || letra == u'>' || letra == u'&' || letra == u'"';
+  };
+  return std::ranges::any_of(texto, marca) ? texto.toHtmlEscaped() : texto;
+}
+
+QString celda(const QString& ancho, Comillas comillas, const QString& antes, const QString& texto,
               QStringView despues) {
-  return u"<td width=\"" % ancho % u"\">" % antes % texto.toHtmlEscaped() % despues % u"</td>";
+  return u"<td width=" % entre(comillas, ancho) % u">" % antes % escapado(texto) % despues %
+         u"</td>";
 }
 
 }  // namespace
 
-QString titulo(const QString& ancho, const QString& texto) {
-  return celda(ancho, "<b>", texto, u"</b>");
+QString titulo(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, "<b>", texto, u"</b>");
 }
 
-QString dato(const QString& ancho, const QString& texto) {
-  return celda(ancho, kLetra2, texto, u"</font>");
+QString dato(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, kLetra2, texto, u"</font>");
 }
 
-QString menudo(const QString& ancho, const QString& texto) {
-  return celda(ancho, kLetra1, texto, u"</font>");
+QString menudo(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, kLetra1, texto, u"</font>");
 }
 
-QString negrita(const QString& ancho, const QString& texto) {
-  return celda(ancho, kLetra2 + " <b>", texto, u"</b></font>");
+QString negrita(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, kLetra2 + " <b>", texto, u"</b></font>");
 }
 
-QString negritaPegada(const QString& ancho, const QString& texto) {
-  return celda(ancho, kLetra2 + "<b>", texto, u"</b></font>");
+QString negritaPegada(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, kLetra2 + "<b>", texto, u"</b></font>");
 }
 
-QString tituloCentrado(const QString& ancho, const QString& texto) {
-  return celda(ancho, kCentrado + "<b>", texto, u"</b>");
+QString tituloCentrado(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, centrado(comillas) + "<b>", texto, u"</b>");
 }
 
-QString negritaCentrada(const QString& ancho, const QString& texto) {
-  return celda(ancho, kCentrado + kLetra2 + " <b>", texto, u"</b></font>");
+QString negritaCentrada(const QString& ancho, const QString& texto, Comillas comillas) {
+  return celda(ancho, comillas, centrado(comillas) + kLetra2 + " <b>", texto, u"</b></font>");
 }
 
-QString menudoEnPartes(const QString& ancho, const QStringList& textos) {
+QString menudoEnPartes(const QString& ancho, const QStringList& textos, Comillas comillas) {
   QString partes;
   for (const QString& texto : textos) partes += kLetra1 % texto.toHtmlEscaped() % u"</font>\r\n";
-  return celda(ancho, partes, {}, {});
+  return celda(ancho, comillas, partes, {}, {});
 }
 
 QString porciento(int partes, int menos, int entero) {
@@ -72,74 +104,95 @@ Decimal suma(const db::Recordset& filas, int columna) {
   return total;
 }
 
-Pagina::Pagina(const QString& titulo) {
+Pagina::Pagina(const QString& titulo, Comillas comillas) : comillas_(comillas) {
   marcado("<html>").marcado("<head>").marcado("<title>" + titulo.toHtmlEscaped() + "</title>");
   marcado("</head>").marcado("<body>");
 }
 
 Pagina& Pagina::encabezado(const QString& texto, const QString& banca) {
-  return marcado(kRotulo + (texto + banca).toHtmlEscaped() + "</b></span></address>");
+  return marcado(rotulo(comillas_) + (texto + banca).toHtmlEscaped() + "</b></span></address>");
 }
 
 Pagina& Pagina::linea(const QString& texto) {
-  return marcado(kRotulo + R"(<font size="3">)" + texto.toHtmlEscaped() +
+  return marcado(rotulo(comillas_) + letra3(comillas_) + texto.toHtmlEscaped() +
                  "</font></span></b></address>");
 }
 
 Pagina& Pagina::separador() { return marcado("<p></p>"); }
 
+// The rows of a long table are written in pieces side by side, and kept in their order: the
+// figures' formatting is most of a page's work.
 Pagina& Pagina::tabla(const Tabla& tabla, const db::Recordset& filas, const QString& bordes) {
   abrirTabla(tabla, bordes);
-  for (const db::Record& registro : filas) fila(tabla, registro);
+  const qsizetype piezas = std::clamp<qsizetype>(filas.size() / kFilasPorPieza, 1, kPiezas);
+  const auto escribir = [&](qsizetype desde, qsizetype hasta) {
+    Pagina parte(comillas_);
+    for (qsizetype fila = desde; fila < hasta; ++fila) parte.fila(tabla, filas[fila]);
+    return parte.partes_.first();
+  };
+  std::vector<std::future<QString>> escritas;
+  for (qsizetype pieza = 0; pieza < piezas; ++pieza) {
+    escritas.push_back(std::async(aLaPar(piezas), escribir, filas.size() * pieza / piezas,
+                                  filas.size() * (pieza + 1) / piezas));
+  }
+  for (auto& escrita : escritas) partes_ << escrita.get();
+  partes_ << QString();
   return cerrarTabla();
 }
 
 Pagina& Pagina::abrirTabla(const Tabla& tabla, const QString& bordes) {
   separador();
-  marcado("<table border=" + bordes + QString(tabla.blancos, u' ') + R"(width="100%">)");
+  marcado("<table border=" + bordes + QString(tabla.blancos, u' ') +
+          "width=" + entre(comillas_, u"100%") + '>');
   QStringList celdas;
   for (const Columna& columna : tabla.columnas) {
-    celdas << tabla.cabecera(tabla.ancho, columna.titulo);
+    celdas << tabla.cabecera(tabla.ancho, columna.titulo, comillas_);
   }
   return fila(celdas);
 }
 
 Pagina& Pagina::fila(const Tabla& tabla, const db::Record& registro) {
-  QStringList celdas;
+  marcado("<tr>");
   for (const Columna& columna : tabla.columnas) {
-    celdas << columna.celda(columna.ancho.isEmpty() ? tabla.ancho : columna.ancho,
-                            columna.contenido(registro));
+    ponerCelda(columna.celda(columna.ancho.isEmpty() ? tabla.ancho : columna.ancho,
+                             columna.contenido(registro), comillas_));
   }
-  return fila(celdas);
+  return marcado("</tr>");
 }
 
 Pagina& Pagina::fila(const QStringList& celdas) {
   marcado("<tr>");
-  for (const QString& celda : celdas) {
-    if (!celda.isEmpty()) marcado(celda);
-  }
+  for (const QString& celda : celdas) ponerCelda(celda);
   return marcado("</tr>");
+}
+
+void Pagina::ponerCelda(const QString& celda) {
+  if (!celda.isEmpty()) marcado(celda);
 }
 
 Pagina& Pagina::cerrarTabla() { return marcado("</table>").separador(); }
 
 Pagina& Pagina::total(const QString& rotulo, Decimal monto) {
-  return marcado(kCentrado + R"(<font size="3">)" + rotulo.toHtmlEscaped() + monto.grouped() +
-                 "</font></p>");
+  return marcado(centrado(comillas_) + letra3(comillas_) + rotulo.toHtmlEscaped() +
+                 monto.grouped() + "</font></p>");
 }
 
 Pagina& Pagina::marcado(const QString& linea) {
-  texto_.append(linea).append(u"\r\n");
+  partes_.last().append(linea).append(u"\r\n");
   return *this;
 }
 
 Pagina& Pagina::pie() { return marcado("</body>").marcado("</html>"); }
 
-Pagina& Pagina::conComillasSimples() {
-  texto_.replace(u'"', u'\'');  // those of the texts are already entities
-  return *this;
+// The pieces of a long table are converted side by side too.
+QByteArray Pagina::bytes() const {
+  std::vector<std::future<QByteArray>> convertidas;
+  for (const QString& parte : partes_) {
+    convertidas.push_back(std::async(aLaPar(partes_.size()), sys::toAnsi, parte));
+  }
+  QByteArray bytes;
+  for (auto& convertida : convertidas) bytes += convertida.get();
+  return bytes;
 }
-
-QByteArray Pagina::bytes() const { return sys::toAnsi(texto_); }
 
 }  // namespace quimbara::html

@@ -7,18 +7,26 @@
 
 namespace quimbara::html {
 
+// How a page quotes the values of its attributes. The quotes of its texts are entities either way.
+enum class Comillas : char16_t { Dobles = u'"', Simples = u'\'' };
+
 // The cells of a report table. Each takes its width as written, such as "11,5%", and a plain
 // text, which it escapes.
-using Celda = QString (*)(const QString& ancho, const QString& texto);
-QString titulo(const QString& ancho, const QString& texto);
-QString dato(const QString& ancho, const QString& texto);
-QString menudo(const QString& ancho, const QString& texto);
-QString negrita(const QString& ancho, const QString& texto);
-QString negritaPegada(const QString& ancho, const QString& texto);  // no blank before <b>
-QString tituloCentrado(const QString& ancho, const QString& texto);
-QString negritaCentrada(const QString& ancho, const QString& texto);
+using Celda = QString (*)(const QString& ancho, const QString& texto, Comillas comillas);
+QString titulo(const QString& ancho, const QString& texto, Comillas comillas = Comillas::Dobles);
+QString dato(const QString& ancho, const QString& texto, Comillas comillas = Comillas::Dobles);
+QString menudo(const QString& ancho, const QString& texto, Comillas comillas = Comillas::Dobles);
+QString negrita(const QString& ancho, const QString& texto, Comillas comillas = Comillas::Dobles);
+// No blank before <b>.
+QString negritaPegada(const QString& ancho, const QString& texto,
+                      Comillas comillas = Comillas::Dobles);
+QString tituloCentrado(const QString& ancho, const QString& texto,
+                       Comillas comillas = Comillas::Dobles);
+QString negritaCentrada(const QString& ancho, const QString& texto,
+                        Comillas comillas = Comillas::Dobles);
 // A small cell whose texts each take a line of the file, and so are shown a blank apart.
-QString menudoEnPartes(const QString& ancho, const QStringList& textos);
+QString menudoEnPartes(const QString& ancho, const QStringList& textos,
+                       Comillas comillas = Comillas::Dobles);
 
 // entero / partes - menos, as a percentage.
 QString porciento(int partes, int menos = 0, int entero = 100);
@@ -50,10 +58,11 @@ struct Rotulos {
   QString bordes = "1";
 };
 
-// A report page, built line by line. Only marcado() and fila() take markup.
+// A report page, built line by line. Only marcado() and fila() take markup; cells made for fila()
+// are given the page's comillas().
 class Pagina {
  public:
-  explicit Pagina(const QString& titulo);
+  explicit Pagina(const QString& titulo, Comillas comillas = Comillas::Dobles);
 
   Pagina& encabezado(const QString& texto, const QString& banca);
   Pagina& linea(const QString& texto);
@@ -70,14 +79,17 @@ class Pagina {
   Pagina& total(const QString& rotulo, Decimal monto);
   Pagina& marcado(const QString& linea);
   Pagina& pie();
-  // Requotes the attributes written so far.
-  Pagina& conComillasSimples();
 
+  Comillas comillas() const { return comillas_; }
   // In the ANSI code page, each line ended by CR LF.
   QByteArray bytes() const;
 
  private:
-  QString texto_;
+  explicit Pagina(Comillas comillas) : comillas_(comillas) {}  // a piece of a page
+  void ponerCelda(const QString& celda);
+
+  Comillas comillas_;
+  QStringList partes_{QString()};  // in order; a long table's rows are written apart
 };
 
 // A null adds nothing.

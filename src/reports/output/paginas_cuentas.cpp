@@ -38,8 +38,8 @@ Tabla movimientosDeCuentas() {
   const auto vendedor = [](const db::Record& fila) {
     return fila["vendedor"].text().trimmed() + " - " + trimmedRight(fila["nombre_vend"].text());
   };
-  const auto cabecera = [](const QString& ancho, const QString& texto) {
-    return titulo(texto == u"Movimiento" ? porciento(4) : ancho, texto);
+  const auto cabecera = [](const QString& ancho, const QString& texto, Comillas comillas) {
+    return titulo(texto == u"Movimiento" ? porciento(4) : ancho, texto, comillas);
   };
   return {.ancho = porciento(5),
           .columnas = {{"Cuenta", codigoY("nombre_banco"), menudo},

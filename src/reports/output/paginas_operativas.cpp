@@ -23,8 +23,9 @@ QString anchoSegun(const db::Recordset& filas, int entero = 100) {
   return porciento(static_cast<int>(filas.columns().size()), 1, entero);
 }
 
-Pagina empezar(const QString& titulo, const QString& encabezado, const Rotulos& rotulos) {
-  return Pagina(titulo)
+Pagina empezar(const QString& titulo, const QString& encabezado, const Rotulos& rotulos,
+               Comillas comillas = Comillas::Dobles) {
+  return Pagina(titulo, comillas)
       .encabezado(encabezado, rotulos.banca)
       .linea(rotulos.titulo1)
       .linea(rotulos.titulo2);
@@ -62,7 +63,8 @@ QList<QStringList> filasDeAsistencia(const db::Recordset& registros, const QStri
   for (const db::Record& registro : registros) {
     const QStringList ticket{dato(ancho, registro[5].text()), dato(ancho, registro[10].text())};
     if (registro[0].text() == u"Apertura") {
-      const QString agencia = dato("40%", unidas(1, "-", 2)(registro)).replace(u'"', u'\'');
+      // Of all this page's cells, the agency's alone is quoted with apostrophes.
+      const QString agencia = dato("40%", unidas(1, "-", 2)(registro), Comillas::Simples);
       filas << QStringList{agencia, dato(ancho, registro[3].text())} + ticket;
     } else if (registro[0].text() == u"Cierre" && !filas.isEmpty()) {
       filas.last() << ticket;
@@ -126,19 +128,22 @@ Pagina reportenopremiadas(const db::Recordset& filas, const Rotulos& rotulos) {
 
 Pagina htmlrptlineup(const db::Recordset& filas, const Rotulos& rotulos) {
   constexpr int kPrimerMonto = 3;
+  // This page quotes its attributes with apostrophes.
+  Pagina pagina =
+      empezar("Quimbara ", "Quimbara   < REPORTE DE LINE UP >", rotulos, Comillas::Simples);
   Tabla tabla{.ancho = anchoSegun(filas, 70), .blancos = 1};
   QStringList totales;
   int columna = 1;
   for (const QString titulo : {"Vendedor", "Ult. Fecha", "Saldo Ant.", "Cuenta Fec.", "Cobros",
                                "Pagos", "Salto Actual.", "S. Prestamo.", "Salto General."}) {
     tabla.columnas << Columna{titulo.leftJustified(14), texto(columna)};
-    totales << dato(tabla.ancho, columna < kPrimerMonto ? "- -" : suma(filas, columna).general());
+    totales << dato(tabla.ancho, columna < kPrimerMonto ? "- -" : suma(filas, columna).general(),
+                    pagina.comillas());
     ++columna;
   }
-  Pagina pagina = empezar("Quimbara ", "Quimbara   < REPORTE DE LINE UP >", rotulos);
   pagina.abrirTabla(tabla, rotulos.bordes);
   for (const db::Record& fila : filas) pagina.fila(tabla, fila);
-  return pagina.fila(totales).cerrarTabla().pie().conComillasSimples();
+  return pagina.fila(totales).cerrarTabla().pie();
 }
 
 Pagina htmlrptpremionumero(const db::Recordset& filas, const Rotulos& rotulos) {

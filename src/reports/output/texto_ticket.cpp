@@ -41,10 +41,14 @@ QString detalleDe(const db::Record& jugada, const db::Recordset& detalles) {
   return jugada["LETRAS"].orElse(jugada["jugada"]).text().trimmed();
 }
 
-// Half a blank goes to the even count, as on the printed ticket.
+// Half of the room that is left goes before the text. A half blank is rounded to the even
+// count, as on the printed ticket: 5 blanks left put 2 before it, 7 put 4.
 QString centrar(const QString& texto) {
   const qsizetype sobra = std::max<qsizetype>(kAncho - texto.size(), 0);
-  return QString(sobra / 2 + (sobra % 4 == 3), u' ') + texto;
+  const qsizetype mitad = sobra / 2;
+  const bool conMedio = sobra % 2 == 1;
+  const qsizetype antes = conMedio && mitad % 2 == 1 ? mitad + 1 : mitad;
+  return QString(antes, u' ') + texto;
 }
 
 // Writes the block that the plays begin with, one lottery's normal plays and then its special

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <future>
 
 #include "platform/system/files.h"
 #include "platform/system/printing.h"
@@ -25,12 +26,14 @@ void Visor::publicar(Sesion& sesion, const std::function<html::Pagina()>& escrit
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const auto puntero = qScopeGuard(QGuiApplication::restoreOverrideCursor);
   const QByteArray pagina = escritor().bytes();
+  // The page is read back while it is written: a long one takes about as long for each.
+  auto leida = std::async(std::launch::async, sys::fromAnsi, pagina);
   sys::writeFile(sesion.archivo(kArchivo), pagina);
   auto* visor = dynamic_cast<Visor*>(ui::Window::find(kNombre));
   if (!visor) visor = new Visor(sesion);
   if (area != AreaTicket::SinCambio) visor->areaTicket_.setVisible(area == AreaTicket::Mostrar);
   visor->present();  // first, so that the page is laid out once, at the window's width
-  visor->navegar(sys::fromAnsi(pagina));
+  visor->navegar(leida.get());
 }
 
 Visor::Visor(Sesion& sesion)

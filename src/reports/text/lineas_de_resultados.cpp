@@ -23,16 +23,20 @@ Cifras conNetoEntero(Cifras cifras) {
   return cifras;
 }
 
+// The class as its line has always named it: the first one after an empty piece, and the first
+// two after a blank. On the screen and on paper all five stand under "Ti" just the same.
+QStringList rotuloDeClase(int clase) {
+  const QString nombre = ResultadosPorClase::kClases[clase];
+  if (clase == 0) return {"", u' ' + nombre};
+  return {clase == 1 ? u' ' + nombre : nombre};
+}
+
 QString lineaDeClase(const db::Record& loteria, int clase, const Cifras& cifras) {
-  constexpr std::array kRotulos{"\t Dg", " Te", "Tp", "Te2", "Tp2"};
   const QString nombre =
       loteria["cod_lot"].text() + " - " + loteria["desc_lot"].text().left(10).trimmed();
-  return QStringList{nombre.leftJustified(kAnchoDeNombre),
-                     kRotulos[clase],
-                     cifras.ventas.grouped(0),
-                     cifras.premios.grouped(0),
-                     cifras.comision.floored().grouped(0),
-                     cifras.total.plain()}
+  return (QStringList{nombre.leftJustified(kAnchoDeNombre)} + rotuloDeClase(clase) +
+          QStringList{cifras.ventas.grouped(0), cifras.premios.grouped(0),
+                      cifras.comision.floored().grouped(0), cifras.total.plain()})
       .join(u'\t');
 }
 

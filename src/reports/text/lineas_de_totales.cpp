@@ -46,22 +46,27 @@ QString encabezado(const Bloque& bloque) {
 
 QString grupoDe(const db::Record& fila) { return fila["perteneceal"].text(); }
 
-// Only the group of the lottery's first row is summed; every other seller is listed.
+// The sellers of the group of the lottery's first row are summed into one line, under their head;
+// every other seller is listed, and so is the first one with `listarLaPrimera`.
 Cifras escribirAgrupada(QStringList& lineas, const Bloque& bloque, bool listarLaPrimera) {
-  const db::Record& primera = bloque.first();
-  std::optional<Cifras> grupo;
+  const QString grupo = grupoDe(bloque.first());
+  Cifras delGrupo;
+  bool hayGrupo = false;
   Cifras suma;
-  for (const db::Record& fila : bloque) {
+  for (qsizetype n = 0; n < bloque.size(); ++n) {
+    const db::Record& fila = bloque[n];
     const Cifras cifras = Cifras::de(fila);
     suma += cifras;
-    if (grupoDe(fila) != grupoDe(primera) || (listarLaPrimera && &fila == &primera)) {
-      lineas << linea(fila["nombre_vend"].text().trimmed(), cifras);
+    const bool sumada = grupoDe(fila) == grupo && !(listarLaPrimera && n == 0);
+    if (sumada) {
+      delGrupo += cifras;
+      hayGrupo = true;
     } else {
-      grupo = grupo.value_or(Cifras()) += cifras;
+      lineas << linea(fila["nombre_vend"].text().trimmed(), cifras);
     }
   }
-  if (grupo) lineas << linea(primera["nombre_JEFE"].text().trimmed(), *grupo);
-  lineas << kSeparador << linea(grupo ? "TOTALES G" : "TOTALES N", suma);
+  if (hayGrupo) lineas << linea(bloque.first()["nombre_JEFE"].text().trimmed(), delGrupo);
+  lineas << kSeparador << linea(hayGrupo ? "TOTALES G" : "TOTALES N", suma);
   return suma;
 }
 
