@@ -2,9 +2,9 @@
 #include <QTimer>
 
 #include "bench.h"
-#include "reports/output/datos_ticket.h"
-#include "reports/output/paginas_tickets.h"
-#include "reports/output/ventana_texto.h"
+#include "output/datos_ticket.h"
+#include "output/paginas_tickets.h"
+#include "output/ventana_texto.h"
 #include "tickets/caducados.h"
 #include "tickets/datos.h"
 

@@ -1,7 +1,7 @@
 #include "prizes/saldos_del_dia.h"
 
+#include "output/ventana_texto.h"
 #include "prizes/datos.h"
-#include "reports/output/ventana_texto.h"
 
 namespace quimbara {
 namespace {

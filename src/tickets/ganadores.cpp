@@ -1,6 +1,6 @@
 #include "tickets/ganadores.h"
 
-#include "reports/output/texto_ticket.h"
+#include "output/texto_ticket.h"
 
 namespace quimbara {
 namespace {

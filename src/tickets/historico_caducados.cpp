@@ -1,7 +1,7 @@
-#include "reports/output/datos_ticket.h"
-#include "reports/output/paginas_operativas.h"
-#include "reports/output/paginas_tickets.h"
-#include "reports/output/ventana_ticket.h"
+#include "output/datos_ticket.h"
+#include "output/paginas_operativas.h"
+#include "output/paginas_tickets.h"
+#include "output/ventana_ticket.h"
 #include "tickets/caducados.h"
 #include "tickets/datos.h"
 

@@ -1,7 +1,7 @@
 #include <QCollator>
 
 #include "core/datos.h"
-#include "reports/output/paginas_tickets.h"
+#include "output/paginas_tickets.h"
 #include "tickets/caducados.h"
 #include "tickets/datos.h"
 

@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 
+#include "output/datos_ticket.h"
+#include "output/texto_ticket.h"
+#include "output/ventana_ticket.h"
 #include "platform/system/files.h"
-#include "reports/output/datos_ticket.h"
-#include "reports/output/texto_ticket.h"
-#include "reports/output/ventana_ticket.h"
 #include "tickets/datos.h"
 #include "tickets/ganadores.h"
 

@@ -3,7 +3,7 @@
 #include "core/grupos.h"
 #include "movements/cuentas/datos.h"
 #include "movements/movimiento.h"
-#include "reports/output/paginas_cuentas.h"
+#include "output/paginas_cuentas.h"
 
 namespace quimbara {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movements/reportes/datos.h"
-#include "reports/output/criterios.h"
+#include "output/criterios.h"
 
 namespace quimbara {
 

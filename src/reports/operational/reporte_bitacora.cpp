@@ -1,8 +1,8 @@
 #include "reports/operational/reporte_bitacora.h"
 
 #include "core/datos.h"
+#include "output/paginas_operativas.h"
 #include "reports/operational/datos.h"
-#include "reports/output/paginas_operativas.h"
 
 namespace quimbara {
 

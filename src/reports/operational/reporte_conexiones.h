@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/output/criterios.h"
+#include "output/criterios.h"
 
 namespace quimbara {
 

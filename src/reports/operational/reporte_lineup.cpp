@@ -2,7 +2,7 @@
 
 #include "lineup/datos.h"
 #include "lineup/fecha_futura.h"
-#include "reports/output/paginas_operativas.h"
+#include "output/paginas_operativas.h"
 
 namespace quimbara {
 

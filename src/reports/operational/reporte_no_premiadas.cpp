@@ -1,7 +1,7 @@
 #include "reports/operational/reporte_no_premiadas.h"
 
+#include "output/paginas_operativas.h"
 #include "reports/operational/datos.h"
-#include "reports/output/paginas_operativas.h"
 
 namespace quimbara {
 

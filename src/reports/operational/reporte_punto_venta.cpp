@@ -1,8 +1,8 @@
 #include "reports/operational/reporte_punto_venta.h"
 
+#include "output/datos_ticket.h"
+#include "output/paginas_operativas.h"
 #include "reports/operational/datos.h"
-#include "reports/output/datos_ticket.h"
-#include "reports/output/paginas_operativas.h"
 
 namespace quimbara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/output/criterios.h"
+#include "output/criterios.h"
 #include "reports/text/reportes_de_texto.h"
 
 namespace quimbara {

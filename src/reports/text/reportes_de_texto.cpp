@@ -3,8 +3,8 @@
 #include <QRandomGenerator>
 
 #include "core/datos.h"
-#include "reports/output/criterios.h"
-#include "reports/output/ventana_texto.h"
+#include "output/criterios.h"
+#include "output/ventana_texto.h"
 #include "reports/text/datos.h"
 #include "reports/text/lineas.h"
 

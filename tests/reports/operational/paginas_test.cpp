@@ -1,4 +1,4 @@
-#include "reports/output/paginas_operativas.h"
+#include "output/paginas_operativas.h"
 #include "support/house.h"
 
 // What the writers do with rows that our own procedures never give.

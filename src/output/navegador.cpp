@@ -1,4 +1,4 @@
-#include "reports/output/navegador.h"
+#include "output/navegador.h"
 
 #include <QElapsedTimer>
 #include <QTextTable>

@@ -1,8 +1,8 @@
-#include "reports/output/ventana_texto.h"
+#include "output/ventana_texto.h"
 
 #include <QAction>
 
-#include "reports/output/tabulacion.h"
+#include "output/tabulacion.h"
 #include "support/house.h"
 #include "support/printed.h"
 

@@ -1,4 +1,4 @@
-#include "reports/output/aspecto_pagina.h"
+#include "output/aspecto_pagina.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

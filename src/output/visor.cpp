@@ -1,17 +1,17 @@
-#include "reports/output/visor.h"
+#include "output/visor.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <future>
 
+#include "output/datos_ticket.h"
+#include "output/impresion.h"
+#include "output/navegador.h"
+#include "output/texto_ticket.h"
+#include "output/ventana_ticket.h"
 #include "platform/system/files.h"
 #include "platform/system/printing.h"
-#include "reports/output/datos_ticket.h"
-#include "reports/output/impresion.h"
-#include "reports/output/navegador.h"
-#include "reports/output/texto_ticket.h"
-#include "reports/output/ventana_ticket.h"
 
 namespace quimbara {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/output/paginas_cuentas.h"
+#include "output/paginas_cuentas.h"
 
 #include <QHash>
 

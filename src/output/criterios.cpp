@@ -1,4 +1,4 @@
-#include "reports/output/criterios.h"
+#include "output/criterios.h"
 
 namespace quimbara {
 

@@ -1,8 +1,8 @@
-#include "reports/output/visor.h"
+#include "output/visor.h"
 
 #include <QTest>
 
-#include "reports/output/lector_pagina.h"
+#include "output/lector_pagina.h"
 #include "support/house.h"
 #include "support/printed.h"
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "reports/output/lector_pagina.h"
+#include "output/lector_pagina.h"
 
 // The look of a report page, in pixels: the same on the screen and on paper.
 namespace quimbara::html {

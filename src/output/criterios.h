@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ventana.h"
-#include "reports/output/visor.h"
+#include "output/visor.h"
 
 namespace quimbara {
 

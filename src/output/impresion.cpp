@@ -1,10 +1,10 @@
-#include "reports/output/impresion.h"
+#include "output/impresion.h"
 
 #include <QPainter>
 
+#include "output/aspecto_pagina.h"
 #include "platform/error.h"
 #include "platform/long_wait.h"
-#include "reports/output/aspecto_pagina.h"
 
 namespace quimbara {
 namespace {

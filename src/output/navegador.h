@@ -2,7 +2,7 @@
 
 #include <QTextBrowser>
 
-#include "reports/output/aspecto_pagina.h"
+#include "output/aspecto_pagina.h"
 
 namespace quimbara {
 

@@ -1,4 +1,4 @@
-#include "reports/output/tabulacion.h"
+#include "output/tabulacion.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/output/pagina.h"
+#include "output/pagina.h"
 
 namespace quimbara::html {
 

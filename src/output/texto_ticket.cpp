@@ -1,4 +1,4 @@
-#include "reports/output/texto_ticket.h"
+#include "output/texto_ticket.h"
 
 #include <span>
 

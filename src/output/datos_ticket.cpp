@@ -1,4 +1,4 @@
-#include "reports/output/datos_ticket.h"
+#include "output/datos_ticket.h"
 
 namespace quimbara::datos {
 

@@ -1,4 +1,4 @@
-#include "reports/output/paginas_tickets.h"
+#include "output/paginas_tickets.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "reports/output/ventana_ticket.h"
+#include "output/ventana_ticket.h"
 
 namespace quimbara {
 

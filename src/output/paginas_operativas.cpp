@@ -1,4 +1,4 @@
-#include "reports/output/paginas_operativas.h"
+#include "output/paginas_operativas.h"
 
 #include "core/textos.h"
 

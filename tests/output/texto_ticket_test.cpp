@@ -1,6 +1,6 @@
-#include "reports/output/texto_ticket.h"
+#include "output/texto_ticket.h"
 
-#include "reports/output/datos_ticket.h"
+#include "output/datos_ticket.h"
 #include "support/house.h"
 
 namespace quimbara::test {

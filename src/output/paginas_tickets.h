@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/output/pagina.h"
+#include "output/pagina.h"
 
 // The page writers of the expired-tickets reports.
 namespace quimbara::html {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sesion.h"
-#include "reports/output/pagina.h"
+#include "output/pagina.h"
 
 // The page writers of the operational reports.
 namespace quimbara::html {

@@ -1,14 +1,14 @@
-#include "reports/output/ventana_texto.h"
+#include "output/ventana_texto.h"
 
 #include <QMenuBar>
 #include <QStyledItemDelegate>
 
+#include "output/datos_ticket.h"
+#include "output/impresion.h"
+#include "output/tabulacion.h"
+#include "output/texto_ticket.h"
+#include "output/ventana_ticket.h"
 #include "platform/system/printing.h"
-#include "reports/output/datos_ticket.h"
-#include "reports/output/impresion.h"
-#include "reports/output/tabulacion.h"
-#include "reports/output/texto_ticket.h"
-#include "reports/output/ventana_ticket.h"
 
 namespace quimbara {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/output/pagina.h"
+#include "output/pagina.h"
 
 #include <QStringBuilder>
 #include <future>

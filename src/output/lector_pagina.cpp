@@ -1,4 +1,4 @@
-#include "reports/output/lector_pagina.h"
+#include "output/lector_pagina.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ventana.h"
-#include "reports/output/pagina.h"
+#include "output/pagina.h"
 
 namespace quimbara {
 
