@@ -205,8 +205,9 @@ TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
   EXPECT_EQ(otherTables(), others);
 }
 
-TEST_P(BadInputTest, ReadsAnAmountAsTheHouseWritesIt) {
-  if (!GetParam().amountBox) GTEST_SKIP() << "no amount box";
+class AmountBoxTest : public BadInputTest {};
+
+TEST_P(AmountBoxTest, ReadsAnAmountAsTheHouseWritesIt) {
   sql("DELETE FROM vend_imp WHERE codvendedor = '00001'");
   const struct {
     QString typed, stored;  // none stored when empty
@@ -231,6 +232,16 @@ TEST_P(BadInputTest, ReadsAnAmountAsTheHouseWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, BadInputTest, testing::ValuesIn(kEditors));
+
+// The movement and expense editors, some of which store whole amounts, have tables of their own.
+std::vector<EditorCase> editorsWithAnAmountBox() {
+  std::vector<EditorCase> editors;
+  std::ranges::copy_if(kEditors, std::back_inserter(editors),
+                       [](const EditorCase& each) { return each.amountBox != nullptr; });
+  return editors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, AmountBoxTest, testing::ValuesIn(editorsWithAnAmountBox()));
 
 // The windows that act on what is typed without being the editor of one record.
 TEST_F(SampleHouseTest, OtherWindowsTakeBadInputWithoutAnErrorOrDamage) {
