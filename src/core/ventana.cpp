@@ -22,10 +22,21 @@ bool Ventana::exigirPermiso(const QString& opcion) {
   return false;
 }
 
+bool Ventana::camposValidos() {
+  for (ui::Field* campo : fields()) {
+    if (const QString problema = campo->problem(); !problema.isEmpty()) {
+      rechazar(problema);
+      if (campo->widget().isVisible()) campo->widget().setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
 std::optional<Decimal> Ventana::montoDe(ui::TextBox& caja) {
   const auto monto = typedAmount(caja.text());
   if (!monto) {
-    rechazar(QString("El valor de \"%1\" no es un monto válido").arg(caja.label()->text()));
+    rechazar(caja.notAnAmount());
     caja.setFocus();
   }
   return monto;

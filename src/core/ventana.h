@@ -30,6 +30,10 @@ class Ventana : public ui::Window {
 
   // False, after saying so, when the operator lacks the right that the text begins with.
   bool exigirPermiso(const QString& opcion);
+  // False, once the operator has been told and the focus put there, when a field holds what it
+  // cannot give, such as a text that is no amount or no time. Check it before the call, so that
+  // the operator is not told of a lost connection.
+  bool camposValidos();
   // The amount that the box holds; nothing, once the operator has been told and the focus put
   // there, when its text is no amount. Check it before the call, so that the procedure is never
   // sent what it cannot read.

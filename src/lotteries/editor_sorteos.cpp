@@ -3,14 +3,10 @@
 namespace quimbara {
 namespace {
 
-// What is wrong with the text as an amount; empty when nothing is.
-QString faltaDelMonto(const QString& texto, bool esTasa) {
-  const auto numero = Decimal::parse(texto);
-  if (!numero || numero->rounded(3).abs() >= Decimal(1'000'000'000'000'000LL)) {
-    return "no es un monto válido";
-  }
-  if (*numero < Decimal(0)) return "no puede ser negativo";
-  if (esTasa && *numero > Decimal(100)) return "no puede ser mayor de 100";
+// What is wrong with the amount as a term; empty when nothing is.
+QString faltaDelMonto(Decimal numero, bool esTasa) {
+  if (numero < Decimal(0)) return "no puede ser negativo";
+  if (esTasa && numero > Decimal(100)) return "no puede ser mayor de 100";
   return {};
 }
 
@@ -25,7 +21,8 @@ void EditorDeSorteos::loaded() {
 
 ui::TextBox& EditorDeSorteos::monto(const QString& nombre, const QString& etiqueta,
                                     const QString& columna, const QString& siVacio) {
-  ui::TextBox& caja = textBox(nombre, etiqueta).column(columna).amount();
+  // Any key, so that a negative can be typed and named.
+  ui::TextBox& caja = textBox(nombre, etiqueta).column(columna).holdsAmount().filter({});
   montos_.append({&caja, siVacio});
   return caja;
 }
@@ -43,7 +40,8 @@ bool EditorDeSorteos::revisarMontos() {
   }
   for (const Monto& monto : montos_) {
     ui::TextBox& caja = *monto.caja;
-    const QString falta = faltaDelMonto(caja.text(), monto.esTasa);
+    // The box has already refused a text that is no amount.
+    const QString falta = faltaDelMonto(caja.value().decimal(), monto.esTasa);
     if (falta.isEmpty()) continue;
     rechazar(QString("El valor de \"%1\" %2").arg(caja.label()->text(), falta));
     if (caja.isVisible()) caja.setFocus();

@@ -45,8 +45,8 @@ class EditorDeSorteos : public Editor {
                      const QString& siVacio = "0");
   // A commission: an amount that is a percentage.
   ui::TextBox& tasa(const QString& nombre, const QString& etiqueta, const QString& columna);
-  // Fills in the empty amounts. False, after saying so, when one of them is no amount, is
-  // negative, or is a rate above 100.
+  // Fills in the empty amounts. False, after saying so, when one of them is negative or is a
+  // rate above 100.
   bool revisarMontos();
   // Says that the code is too short; always false.
   bool rechazarCodigo();

@@ -22,7 +22,6 @@ BloqueoNumeros::BloqueoNumeros(Sesion& sesion)
                                 {4, "Jugada", 1500},
                                 {5, "Especial", 1500}});
   numero_.translate([](QChar tecla) { return tecla.toUpper(); }).filter(teclaDeNumero);
-  monto_.filter(ui::keys::decimal);
 
   auto& grabar = button("Grabar", "&Grabar", [this] { this->grabar(); }).primary();
   auto& eliminar =
@@ -50,7 +49,8 @@ void BloqueoNumeros::loaded() {
 
 void BloqueoNumeros::grabar() {
   if (numero_.text().isEmpty()) return rechazar("Debe especificar un Número!");
-  if (monto_.text().isEmpty()) monto_.setText("0");
+  if (isBlank(monto_.text())) monto_.setText("0");
+  if (!camposValidos()) return;
 
   QString codigos;
   for (const QString& loteria : loterias_.tickedTexts()) codigos += primerapalabra(loteria);
@@ -59,7 +59,7 @@ void BloqueoNumeros::grabar() {
     if (!ui::ask(pregunta, ui::Icon::Question, kAtencion)) return loterias_.setFocus();
     codigos = "*";
   }
-  const datos::Bloqueo bloqueo{numero_.text(), monto_.text(), primerapalabra(jugada_.text()),
+  const datos::Bloqueo bloqueo{numero_.text(), monto_.value().raw(), primerapalabra(jugada_.text()),
                                primerapalabra(especial_.text()), codigos};
   if (informarSiFalla(datos::grabarBloqueo(sesion(), bloqueo))) prepararOtro();
   releer();

@@ -27,7 +27,8 @@ class BloqueoNumeros : public Ventana {
   ui::Grid& bloqueos_ = grid();
   ui::ListBox& loterias_ = listBox("List1").ticks();
   ui::TextBox& numero_ = textBox("Text1", "Número").column("numero_bloq").limit(3).chars(6);
-  ui::TextBox& monto_ = textBox("Text2", "Monto a Limitar").column("monto_bloq").limit(10).amount();
+  ui::TextBox& monto_ =
+      textBox("Text2", "Monto a Limitar").column("monto_bloq").limit(10).holdsAmount();
   ui::ComboBox& especial_ = comboBox("Combo1", "Especial").pickOnly();
   ui::ComboBox& jugada_ = comboBox("Combo2", "Jugada").pickOnly();
 };

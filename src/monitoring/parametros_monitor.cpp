@@ -2,6 +2,7 @@
 
 #include "monitoring/marcas.h"
 #include "monitoring/monitor_riesgo.h"
+#include "platform/typed_amount.h"
 
 namespace quimbara {
 namespace {
@@ -9,10 +10,13 @@ namespace {
 constexpr int kMaximoDeColumnas = 5;
 constexpr int kMaximoDeSegundos = 60;
 
-// The whole number a box begins with; 0 when there is none or it is negative.
-int enteroDe(const ui::TextBox& caja) {
-  return static_cast<int>(std::max(Decimal::leading(caja.text()).rounded().toInteger(), 0LL));
+// Rounded to a whole number; 0 when it is negative.
+int enteroDe(Decimal numero) {
+  return static_cast<int>(std::max(numero.rounded().toInteger(), 0LL));
 }
+
+// The whole number a box begins with; 0 when there is none.
+int enteroDe(const ui::TextBox& caja) { return enteroDe(Decimal::leading(caja.text())); }
 
 bool cualquiera(const db::Record& /*loteria*/) { return true; }
 
@@ -89,7 +93,7 @@ void ParametrosMonitor::topar(ui::TextBox& caja, int tope) {
 
 void ParametrosMonitor::verMonitor() {
   const QStringList marcadas = loterias_.tickedTexts();
-  if (marcadas.isEmpty()) return;
+  if (marcadas.isEmpty() || !camposValidos()) return;
   if (sameCode(primerapalabra(tipo_.text()), kTipoAnimalitos)) {
     // Inverting the ticks highlights nothing.
     if (!consultaResaltada()) loterias_.choose(loterias_.texts().indexOf(marcadas.first()));
@@ -112,7 +116,7 @@ ConsultaMonitor ParametrosMonitor::consultaDe(const QString& loteria) const {
           .tipo = primerapalabra(tipo_.text()),
           .loteria = trimmedRight(loteria),
           .numero = numero_.text().trimmed(),
-          .monto = enteroDe(monto_),
+          .monto = enteroDe(typedAmount(monto_.text()).value_or(0)),
           .vendedor = primerapalabra(vendedor_.text()),
           .columnas = std::min(enteroDe(columnas_), kMaximoDeColumnas),
           .segundos = std::min(enteroDe(segundos_), kMaximoDeSegundos)};

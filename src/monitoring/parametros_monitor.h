@@ -31,7 +31,7 @@ class ParametrosMonitor : public Ventana {
   ui::DateBox& fecha_ = dateBox("DTPicker1", "Fecha").labelNamed("Label2");
   ui::ComboBox& tipo_ = comboBox("Combo3", "Tipo").labelNamed("Label4");
   ui::TextBox& numero_ = textBox("Text3", "Número").labelNamed("Label8").limit(3).chars(5);
-  ui::TextBox& monto_ = textBox("Text4", "Monto").labelNamed("Label5").limit(9).amount();
+  ui::TextBox& monto_ = textBox("Text4", "Monto").labelNamed("Label5").limit(9).holdsAmount();
   ui::ComboBox& vendedor_ = comboBox("Combo2");
   ui::TextBox& columnas_ = textBox("Text1", "Nro. Columnas").labelNamed("Label3").limit(1).chars(3);
   ui::TextBox& segundos_ =

@@ -16,8 +16,10 @@ ActualizarColumna::ActualizarColumna(Sesion& sesion, ClaveParametros clave, QStr
 }
 
 void ActualizarColumna::aceptar() {
-  if (valor_.text().isEmpty()) return;
-  if (informarSiFalla(datos::actualizarColumna(sesion(), clave_, columna_, valor_.text()))) close();
+  if (isBlank(valor_.text()) || !camposValidos()) return;
+  if (informarSiFalla(datos::actualizarColumna(sesion(), clave_, columna_, valor_.value().raw()))) {
+    close();
+  }
 }
 
 }  // namespace quimbara

@@ -19,7 +19,7 @@ class ActualizarColumna : public Ventana {
 
   const ClaveParametros clave_;
   const QString columna_;
-  ui::TextBox& valor_ = textBox("Text4", "Valor:").amount().limit(10).filter(ui::keys::decimal);
+  ui::TextBox& valor_ = textBox("Text4", "Valor:").holdsAmount().limit(10);
 };
 
 }  // namespace quimbara

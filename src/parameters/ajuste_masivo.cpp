@@ -11,6 +11,11 @@ QStringList codigosMarcados(const ui::ListBox& lista) {
   return codigos;
 }
 
+// The amount written plain, as the procedure reads it; a blank box stays blank.
+QString valorDe(const ui::TextBox& caja) {
+  return isBlank(caja.text()) ? caja.text() : caja.value().raw();
+}
+
 }  // namespace
 
 AjusteMasivo::AjusteMasivo(Sesion& sesion) : Ventana(sesion, "Form48", "Parámetros de Vendedores") {
@@ -30,13 +35,14 @@ AjusteMasivo::AjusteMasivo(Sesion& sesion) : Ventana(sesion, "Form48", "Parámet
 }
 
 ui::TextBox& AjusteMasivo::campo(const QString& nombre, const QString& rotulo) {
-  return textBox(nombre, rotulo).amount().noSelectOnFocus();
+  // Any key: what is typed is judged whole, never filtered into another amount.
+  return textBox(nombre, rotulo).holdsAmount().filter({}).noSelectOnFocus();
 }
 
 // Below the frame's edge. Nothing reads it, but it keeps its place in the tab order.
 ui::TextBox& AjusteMasivo::campoFueraDeVista(QWidget& marco, const QString& nombre,
                                              const QString& rotulo) {
-  ui::TextBox& caja = campo(nombre, rotulo);
+  ui::TextBox& caja = textBox(nombre, rotulo).amount().noSelectOnFocus();
   caja.setParent(&marco);
   caja.move(0, 10000);
   return caja;
@@ -65,8 +71,10 @@ void AjusteMasivo::loaded() {
 }
 
 void AjusteMasivo::aplicar() {
+  if (!camposValidos()) return;
   if (!ui::ask("Desea en realidar aplicar los ajustes?", ui::Icon::Question, "Responda!")) return;
-  const ValoresDeAjuste valores{limite_.text(), minimo_.text(), comision_.text(), premio_.text()};
+  const ValoresDeAjuste valores{valorDe(limite_), valorDe(minimo_), valorDe(comision_),
+                                valorDe(premio_)};
   if (valores.vacios()) return;
   const QStringList vendedores = codigosMarcados(vendedores_);
   const QStringList loterias = codigosMarcados(loterias_);

@@ -26,9 +26,9 @@ void EditorLotespec::leer() {
 
 bool EditorLotespec::guardar() {
   const db::Record valores = values();
+  // Each box has read its amount, and refused a text that is none.
   for (const db::Value& valor : valores.values()) {
-    const auto monto = Decimal::parse(valor.text());
-    if (monto && monto->rounded(3) < 1'000'000) continue;  // all that the procedure takes
+    if (valor.decimal().rounded(3) < 1'000'000) continue;  // all that the procedure takes
     rechazar(QString("El valor \"%1\" no es un monto válido").arg(valor.text()));
     return false;
   }

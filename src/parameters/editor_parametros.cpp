@@ -33,11 +33,11 @@ void EditorParametros::componer(const ui::Item& contenido, QWidget& primerCampo)
 
 ui::TextBox& EditorParametros::monto(const QString& nombre, const QString& columna,
                                      const QString& rotulo) {
-  ui::TextBox& caja = textBox(nombre, rotulo).column(columna).amount().limit(10);
+  ui::TextBox& caja = textBox(nombre, rotulo).column(columna).holdsAmount().limit(10);
   rellenos_.emplace_back([&caja] {
     if (isBlank(caja.text())) caja.setText("0");
   });
-  return caja.filter(ui::keys::decimal).format(textoOCero);
+  return caja.format(textoOCero);
 }
 
 ui::TextBox& EditorParametros::comision(const QString& nombre, const QString& columna,

@@ -18,14 +18,14 @@ bool sonMinutos(const QString& texto) {
 
 ParametrosBanca::ParametrosBanca(Sesion& sesion)
     : Editor(sesion, "Form43", "Parametros Banca", {}) {
-  const auto decimal = [this](const char* nombre, const char* rotulo,
-                              const char* columna) -> ui::TextBox& {
-    return textBox(nombre, rotulo).column(columna).amount().filter(ui::keys::decimal);
+  const auto monto = [this](const char* nombre, const char* rotulo,
+                            const char* columna) -> ui::TextBox& {
+    return textBox(nombre, rotulo).column(columna).holdsAmount();
   };
-  ui::TextBox& minimo = decimal("Text6", "Monto Minimo Juego", "montom");
-  ui::TextBox& premios = decimal("Text5", "% Imp. a la Premiación", "tasa_premio");
+  ui::TextBox& minimo = monto("Text6", "Monto Minimo Juego", "montom");
+  ui::TextBox& premios = monto("Text5", "% Imp. a la Premiación", "tasa_premio");
   ui::TextBox& mensaje = textBox("Text1", "Mensaje de Ticket").column("msgticket").minChars(50);
-  ui::TextBox& ventas = decimal("Text4", "% Imp. a las Ventas", "tasa_venta");
+  ui::TextBox& ventas = monto("Text4", "% Imp. a las Ventas", "tasa_venta");
   componer(ui::form({mensaje, minutos_, nombre_, ventas, premios, minimo}));
   tabOrder({mensaje, minutos_, nombre_, ventas, premios, grabar_, deshacer_, minimo});
   onKey(Qt::Key_Return, {});  // here Enter does not save

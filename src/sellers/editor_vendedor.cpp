@@ -10,12 +10,6 @@
 namespace quimbara {
 namespace {
 
-bool esImporte(const QString& texto) {
-  constexpr Decimal kTope = 1'000'000'000'000'000LL;  // the first that numeric(18, 3) cannot hold
-  const auto numero = Decimal::parse(texto);
-  return numero && numero->rounded(2).abs() < kTope;
-}
-
 bool esNumeroDeDias(const QString& texto) {
   static const QRegularExpression entero("^[0-9]{1,9}$");
   return entero.match(texto.trimmed()).hasMatch();
@@ -103,19 +97,14 @@ void EditorVendedor::rellenarVacios() {
   if (isBlank(ficha_.diasCaduca.text())) ficha_.diasCaduca.setText(kDiasCaducaPorOmision);
 }
 
+// The amounts have been checked by their boxes.
 bool EditorVendedor::comprobarCifras() {
-  for (ui::TextBox* caja : ficha_.importes) {
-    if (!esImporte(caja->text())) return rechazarCifra(*caja, "un número válido");
-  }
   return esNumeroDeDias(ficha_.diasCaduca.text()) ||
          rechazarCifra(ficha_.diasCaduca, "un número entero");
 }
 
 db::Record EditorVendedor::vendedorEscrito() const {
   db::Record vendedor = values();
-  for (const ui::TextBox* caja : ficha_.importes) {
-    vendedor.set(caja->columnName(), Decimal::from(caja->text()));
-  }
   return vendedor.set("estado_vend", ficha_.estado.text().left(1))
       .set("tipode_pago", ficha_.pago.text().left(1))
       .set("perteneceal", primerapalabra(ficha_.grupo.text().trimmed()));

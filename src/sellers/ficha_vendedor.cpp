@@ -90,7 +90,7 @@ ui::TextBox& FichaVendedor::texto(const QString& nombre, const QString& columna,
 
 ui::TextBox& FichaVendedor::importe(const QString& nombre, const QString& columna,
                                     const QString& etiqueta) {
-  importes << &texto(nombre, columna, etiqueta).amount().filter(ui::keys::decimal);
+  importes << &texto(nombre, columna, etiqueta).holdsAmount();
   return *importes.last();
 }
 

@@ -28,7 +28,7 @@ db::Recordset impuestosDeVendedor(Sesion& sesion, const QString& vendedor) {
 }
 
 bool asignarImpuesto(Sesion& sesion, const QString& vendedor, const QString& impuesto,
-                     const QString& porcentaje) {
+                     const db::Value& porcentaje) {
   return sesion.procedimiento("asignar_impuesto")
       .with(vendedor, impuesto, porcentaje, sesion.codigo_operador)
       .run()

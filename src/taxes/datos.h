@@ -10,7 +10,7 @@ db::Recordset listaDeAlcaldias(Sesion& sesion);
 db::Recordset listaDeImpuestos(Sesion& sesion);
 db::Recordset impuestosDeVendedor(Sesion& sesion, const QString& vendedor);
 bool asignarImpuesto(Sesion& sesion, const QString& vendedor, const QString& impuesto,
-                     const QString& porcentaje);
+                     const db::Value& porcentaje);
 bool quitarImpuesto(Sesion& sesion, const QString& vendedor, const QString& impuesto);
 
 // On a connection of its own. 0 when done, 55 when the date has no sales.

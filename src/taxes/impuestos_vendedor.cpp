@@ -47,7 +47,7 @@ void AsignarImpuesto::loaded() {
 
 bool AsignarImpuesto::grabar(const db::Record& /*valores*/) {
   return informarResultado(datos::asignarImpuesto(
-      sesion(), vendedor_, primerapalabra(impuesto_.text()), porcentaje_.text()));
+      sesion(), vendedor_, primerapalabra(impuesto_.text()), porcentaje_.value()));
 }
 
 }  // namespace quimbara

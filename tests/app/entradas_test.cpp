@@ -27,10 +27,13 @@ struct EditorCase {
   const char* opener;   // a registered window
   QStringList buttons;  // pressed in turn, each in the window that the last one opened
   const char* save = "Grabar";
+  // One box that takes an amount, the column it is stored in, and whether it is a rate (0 to 100).
+  const char* amountBox = nullptr;
+  const char* amountColumn = nullptr;
+  bool rate = false;
+  const char* reveal = nullptr;  // clicked to show that box
 };
 
-// These have no words of their own for some bad values, and leave them to the error routine.
-const QStringList kRefuseByErrorNumber{"Form43"};
 // Boxes that are shown and never saved.
 const QStringList kNotStored{"dup00002.Text33"};
 
@@ -38,17 +41,32 @@ void PrintTo(const EditorCase& each, std::ostream* out) { *out << each.editor; }
 
 const EditorCase kEditors[] = {
     {"Form35", "operador", "Form32", {"Nuevo"}, "Nuevo"},
-    {"Form9", "loterias", "Form5", {"Nuevo"}},
+    {"Form9",
+     "loterias",
+     "Form5",
+     {"Nuevo"},
+     "Grabar",
+     "sencillo_pares",
+     "sencillo_par",
+     false,
+     "Check9"},
     {"Form7", "jugadas", "form2", {"Nuevo"}},
     {"Form8", "jugadeta", "Form6", {"Nuevo"}},
-    {"dup00002", "dupletas", "DUP00001", {"Modificar"}},
-    {"Form11", "vendedor", "Form3", {"Nuevo"}},
+    {"dup00002", "dupletas", "DUP00001", {"Modificar"}, "Grabar", "limite", "limite"},
+    {"Form11", "vendedor", "Form3", {"Nuevo"}, "Grabar", "Text26", "lim_ter"},
     {"Form13", "usuarios", "Form4", {"Nuevo"}},
-    {"editaven_imp", "vend_imp", "masterven_imp", {"Agregar"}},
-    {"Form12", "ven_lot", "Form44", {"XPButton2"}},
-    {"Form16", "vendespec", "paramvendespe", {"XPButton2"}},
-    {"Form10", "lotespec", "Form46", {"XPButton2"}},
-    {"Form43", "parametros_banca", "Form43", {}},
+    {"editaven_imp",
+     "vend_imp",
+     "masterven_imp",
+     {"Agregar"},
+     "Grabar",
+     "Text1",
+     "porcentaje_impuesto",
+     true},
+    {"Form12", "ven_lot", "Form44", {"XPButton2"}, "Grabar", "Text16", "lim_ter"},
+    {"Form16", "vendespec", "paramvendespe", {"XPButton2"}, "Grabar", "Text3", "lim_tri"},
+    {"Form10", "lotespec", "Form46", {"XPButton2"}, "Grabar", "Text1", "minimo_tri"},
+    {"Form43", "parametros_banca", "Form43", {}, "Grabar", "Text6", "montom"},
     {"editacuenta", "cuentas", "mastercuenta", {"Nuevo"}},
     {"editagasto", "gastos", "mastergastos", {"Command1", "Command1"}},
     {"Form52", "movimientos", "Form51", {"Command1", "Command1"}},
@@ -108,16 +126,15 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
     }
   }
 
-  // Saves, and gives the cells of the row written; none when the editor refused.
-  QStringList save() {
+  // Saves, and gives the cells of the row written, or its cell of that column; none when the
+  // editor refused.
+  QStringList save(const QString& column = {}) {
     const QString table = GetParam().table;
     const QString versions = "SELECT xmin FROM " + table;
     const QStringList before = sql(versions);
     editor_.click(GetParam().save);
-    const QStringList said = messages();
-    if (!kRefuseByErrorNumber.contains(GetParam().editor)) {
-      EXPECT_THAT(said, Not(Contains(Has(errorMessageWithoutNumber()))));
-    }
+    said_ = messages();
+    EXPECT_THAT(said_, Not(Contains(Has(errorMessageWithoutNumber()))));
 
     const QString isNew = " WHERE xmin::text <> ALL ('{" + before.join(',') + "}')";
     const qsizetype written = sql(versions + isNew).size();
@@ -125,11 +142,12 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
     EXPECT_LE(written, 1) << "a neighbouring row changed";
     EXPECT_TRUE(added == 0 || added == written) << "a row was lost";
     if (written == 0) {
-      EXPECT_THAT(said, Not(IsEmpty())) << "refused without a word";
+      EXPECT_THAT(said_, Not(IsEmpty())) << "refused without a word";
       EXPECT_TRUE(editor_.isOpen()) << "closed without saving";
     }
+    const QString ofColumn = column.isEmpty() ? QString() : " AND key = lower('" + column + "')";
     const QStringList cells =
-        sql("SELECT value FROM " + table + " t, jsonb_each_text(to_jsonb(t))" + isNew);
+        sql("SELECT value FROM " + table + " t, jsonb_each_text(to_jsonb(t))" + isNew + ofColumn);
     if (added > 0) sql("DELETE FROM " + table + isNew);
     return cells;
   }
@@ -137,6 +155,7 @@ class BadInputTest : public SampleHouseTest, public testing::WithParamInterface<
   QStringList otherTables() { return sql(digestOfTablesBut(GetParam().table)); }
 
   const Screen editor_{GetParam().editor};
+  QStringList said_;  // by the last save
 
  private:
   void reachEditor() {
@@ -186,7 +205,43 @@ TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
   EXPECT_EQ(otherTables(), others);
 }
 
+class AmountBoxTest : public BadInputTest {};
+
+TEST_P(AmountBoxTest, ReadsAnAmountAsTheHouseWritesIt) {
+  sql("DELETE FROM vend_imp WHERE codvendedor = '00001'");
+  const struct {
+    QString typed, stored;  // none stored when empty
+  } cases[] = {{"12,50", "12.5"}, {"12.50", "12.5"}, {"1.234,50", "1234.5"}, {"1,2,3", ""}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.typed.toStdString());
+    openFilled();
+    if (GetParam().reveal && !editor_.shows(GetParam().amountBox)) editor_.click(GetParam().reveal);
+    editor_.type(GetParam().amountBox, each.typed);
+    // A rate above 100 is read, and refused by the procedure.
+    const bool refused =
+        each.stored.isEmpty() || (GetParam().rate && Decimal::from(each.stored) > 100);
+    QStringList stored;
+    for (const QString& cell : save(GetParam().amountColumn)) {
+      stored << Decimal::from(cell).plain();
+    }
+    if (each.stored.isEmpty()) {
+      EXPECT_THAT(said_, ElementsAre(Has("no es un monto válido")));
+    }
+    EXPECT_EQ(stored, refused ? QStringList() : QStringList{each.stored});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editors, BadInputTest, testing::ValuesIn(kEditors));
+
+// The movement and expense editors, some of which store whole amounts, have tables of their own.
+std::vector<EditorCase> editorsWithAnAmountBox() {
+  std::vector<EditorCase> editors;
+  std::ranges::copy_if(kEditors, std::back_inserter(editors),
+                       [](const EditorCase& each) { return each.amountBox != nullptr; });
+  return editors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, AmountBoxTest, testing::ValuesIn(editorsWithAnAmountBox()));
 
 // The windows that act on what is typed without being the editor of one record.
 TEST_F(SampleHouseTest, OtherWindowsTakeBadInputWithoutAnErrorOrDamage) {
@@ -229,6 +284,53 @@ TEST_F(SampleHouseTest, OtherWindowsTakeBadInputWithoutAnErrorOrDamage) {
     }
     if (window.isOpen()) window.close();
     EXPECT_EQ(sql(digestOfTablesBut(each.table)), others) << each.window;
+  }
+}
+
+// The windows that act on an amount without being the editor of one record.
+TEST_F(SampleHouseTest, OtherWindowsReadAnAmountAsTheHouseWritesIt) {
+  const auto column = [this](int section) {
+    return [=, this] {
+      auto seller = db::Record().set("codvendedor", "00001").set("nombre_vend", "");
+      emit open("Form44", seller.set("comision_jefe", 0))
+          .get<QTableView>("DataGrid1")
+          .horizontalHeader()
+          ->sectionClicked(section);
+    };
+  };
+  const struct {
+    const char *window, *box, *action, *stored;  // the query gives what was stored
+    ui::Handler reach;
+  } windows[] = {
+      {"Form14", "Text2", "Grabar", "SELECT monto_bloq FROM bloqueos WHERE numero_bloq = '13'",
+       [this] { open("Form14").tick("List1", "A13").type("Text1", "13"); }},
+      {"Form45", "Text4", "XPButton1",
+       "SELECT DISTINCT lim_ter FROM ven_lot WHERE codvendedor = '00001'", column(2)},
+      {"Form48", "lim_num_a", "XPButton1",
+       "SELECT DISTINCT lim_numa FROM ven_lot WHERE codvendedor = '00002'",
+       [this] { open("Form48").tick("List1", "00002").click("Label27"); }},
+  };
+  const struct {
+    QString typed, stored;  // none stored when empty
+  } cases[] = {{"12,50", "12.5"}, {"12.50", "12.5"}, {"1.234,50", "1234.5"}, {"1,2,3", ""}};
+  for (const auto& window : windows) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE((window.window + (" <- " + each.typed)).toStdString());
+      sql("DELETE FROM bloqueos; UPDATE ven_lot SET lim_ter = 0, lim_numa = 0");
+      window.reach();
+      const Screen screen(window.window);
+      screen.type(window.box, each.typed).click(window.action);
+      const QStringList said = messages();
+      EXPECT_THAT(said, Not(Contains(Has(errorMessageWithoutNumber()))));
+      QStringList stored;
+      if (each.stored.isEmpty()) {
+        EXPECT_THAT(said, ElementsAre(Has("no es un monto válido")));
+      } else {
+        for (const QString& cell : sql(window.stored)) stored << Decimal::from(cell).plain();
+        EXPECT_EQ(stored, QStringList{each.stored});
+      }
+      if (screen.isOpen()) screen.close();
+    }
   }
 }
 

@@ -21,9 +21,9 @@ class BlockingTest : public EmptyHouseTest {
 TEST_F(BlockingTest, BlocksTheTickedLotteriesAndReplacesAnAmount) {
   EXPECT_THAT(window.items("Combo2"), ElementsAre("01 - Aries", "* - Todas"));
   window.tick("List1", "AAA Una").click("Label6");
-  window.type("Text1", "s-1s23").type("Text2", "1.5.x0");
+  window.type("Text1", "s-1s23").type("Text2", "1,5x0");
   window.pick("Combo1", "ZOD").pick("Combo2", "01").click("Grabar");
-  EXPECT_THAT(window.rows(), ElementsAre("BBB|Otra|S12|1.50|01 - Aries|ZOD - Zodiacal"));
+  EXPECT_THAT(window.rows(), ElementsAre("BBB|Otra|S12|1.5|01 - Aries|ZOD - Zodiacal"));
   EXPECT_EQ(window.text("Text1") + window.text("Text2"), "");
   EXPECT_EQ(window.focused(), "Text1");
 
@@ -53,7 +53,8 @@ TEST_F(BlockingTest, ARefusedBlockIsToldAndKeepsTheBoxes) {
   window.click("Label6").type("Text1", "13").type("Text2", ".").click("Grabar");
   sql("DELETE FROM loterias WHERE cod_lot = 'BBB'");
   window.type("Text2", "5").click("Grabar");
-  EXPECT_THAT(messages(), ElementsAre(kProblema, kProblema));
+  EXPECT_THAT(messages(),
+              ElementsAre("El valor de \"Monto a Limitar\" no es un monto válido", kProblema));
   EXPECT_EQ(window.text("Text1"), "13");
   EXPECT_THAT(window.rows(), IsEmpty());
 }

@@ -85,6 +85,7 @@ TEST_F(MonitorTest, ListsEachPlayTypeUnderItsFilters) {
   } cases[] = {
       {"1", "", "abc", "", "045 -> 1.500,00\t\t 123 -> 40,00\t\t ", "1.540,00 - Triples"},
       {"1", "", "40.5", "", "045 -> 1.500,00\t\t ", "1.500,00 - Triples"},
+      {"1", "", "1.234,50", "", "045 -> 1.500,00\t\t ", "1.500,00 - Triples"},
       {"1", "123", "10", "v1", "123 -> 10,00\t\t ", "10,00 - Triples"},
       {"1", "", "", "V1'", "No hay Datos para la Consulta", "0 - "},
       {"2", "", "", "", "23 -> 7,00\t\t ", "7,00 - Terminales"},
@@ -101,6 +102,9 @@ TEST_F(MonitorTest, ListsEachPlayTypeUnderItsFilters) {
     monitor.press(Qt::Key_Escape);
     EXPECT_THAT(frame.window().findChildren<QMdiSubWindow*>(), IsEmpty());
   }
+  parameters.type("Text4", "1,2,3").click("Command1");
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Monto\" no es un monto válido"));
+  EXPECT_THAT(frame.window().findChildren<QMdiSubWindow*>(), IsEmpty());
 }
 
 TEST_F(MonitorTest, ShowsNewSalesAtATickAClickOrAnActivation) {

@@ -71,8 +71,11 @@ TEST_F(BulkAdjustmentTest, IncompleteOrBadInputChangesNothing) {
   EXPECT_THAT(
       messages(),
       ElementsAre(kApply, kApply, "Debe seleccionar al menos un Vendedor y una Lotería!", kApply));
-  for (const char* typed :
-       {"1', Comi_Tri = '99", "1,5", "-1", ".", "1.2.3", "12345678901", "100.5"}) {
+  for (const char* typed : {"1', Comi_Tri = '99", ".", "1.2.3", "1,2,3"}) {
+    bulk_.type("comision_pares", typed).click("XPButton1");
+    EXPECT_THAT(messages(), ElementsAre("El valor de \"Comision  Vta\" no es un monto válido"));
+  }
+  for (const char* typed : {"-1", "12345678901", "100.5"}) {
     bulk_.type("comision_pares", typed).click("XPButton1");
     EXPECT_THAT(messages(),
                 ElementsAre(kApply, "Hubo problemas al realizar el Ajuste de parámetros"));

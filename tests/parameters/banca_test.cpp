@@ -16,7 +16,7 @@ class HouseParametersTest : public EmptyHouseTest {
 TEST_F(HouseParametersTest, FirstSaveNamesTheHouseAndAnUntouchedSaveKeepsItsFractions) {
   option("XPButton17");
   house_.type("Text1", "Revise su ticket").type("Text3", "D'Oro ").type("Text4", "2.5");
-  house_.type("Text6", "0,.5").press(Qt::Key_Return);
+  house_.type("Text6", "0,5").press(Qt::Key_Return);
   EXPECT_EQ(stored(), "");
   house_.click("Grabar");
   EXPECT_EQ(stored(), "Revise su ticket|NULL|D'Oro |2,5|NULL|0,5");

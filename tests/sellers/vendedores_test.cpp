@@ -38,7 +38,7 @@ TEST_F(SellersTest, AddedSellerIsStoredWithHisGroupAndTheDefaults) {
   EXPECT_EQ(editor_.focused(), "Text1");
   EXPECT_THAT(editor_.items("Combo1"), ElementsAre("JEFE1 .- El Jefe", "SOCIO .- Socio"));
   editor_.type("Text1", "NUEVO7").type("Text2", "D'Luis").pick("Combo1", "JEFE1");
-  editor_.pick("Combo2", "3").pick("Combo3", "2").type("Text7", "1-2.5.").type("Text18", "12.5");
+  editor_.pick("Combo2", "3").pick("Combo3", "2").type("Text7", "1-2,5").type("Text18", "12.5");
   editor_.type("Text26", "").press(Qt::Key_Return);
   EXPECT_THAT(messages(), ElementsAre("Se Agrego perfectamente NUEVO"));
   EXPECT_EQ(value(R"(SELECT nombre_vend, direccion_vend, clave_vend, perteneceal, estado_vend,
@@ -102,8 +102,8 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
       {"Combo1", "NADIE", kSaveRefused},
       {"Combo2", "4", kSaveRefused},
       {"Combo3", "", kSaveRefused},
-      {"Text7", ".", "El campo \"% Comision al Jefe Grupo\" debe ser un número válido"},
-      {"Text26", "1000000000000000", "El campo \"Limites\" debe ser un número válido"},
+      {"Text7", ".", "El valor de \"% Comision al Jefe Grupo\" no es un monto válido"},
+      {"Text26", "1000000000000000", "El valor de \"Limites\" no es un monto válido"},
       {"Text34", "2.5", "El campo \"Caduca Tickets\" debe ser un número entero"},
       {"Text7", "130", kSaveRefused},  // what the box keeps of "-1e30": a rate above 100
       {"Text18", "100.5", kSaveRefused},

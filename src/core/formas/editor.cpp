@@ -19,14 +19,7 @@ void Editor::loaded() {
 }
 
 void Editor::grabarYCerrar() {
-  for (ui::Field* campo : fields()) {
-    if (const QString problema = campo->problem(); !problema.isEmpty()) {
-      rechazar(problema);
-      if (campo->widget().isVisible()) campo->widget().setFocus();
-      return;
-    }
-  }
-  if (!grabar(values())) return;
+  if (!camposValidos() || !grabar(values())) return;
   grabado(values());
   close();
 }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "platform/text.h"
+#include "platform/typed_amount.h"
 
 namespace quimbara::ui {
 
@@ -64,6 +65,30 @@ TextBox& TextBox::noSelectOnFocus() {
 TextBox& TextBox::amount() {
   setAlignment(Qt::AlignRight);
   return chars(11);
+}
+
+TextBox& TextBox::holdsAmount() {
+  holdsAmount_ = true;
+  return amount().filter(keys::amount);
+}
+
+QString TextBox::notAnAmount() const {
+  QString name = label() ? label()->text().trimmed() : QString();
+  if (name.endsWith(u':')) name = name.chopped(1).trimmed();
+  if (name.isEmpty()) return QString("El valor \"%1\" no es un monto válido").arg(text());
+  return QString("El valor de \"%1\" no es un monto válido").arg(name);
+}
+
+db::Value TextBox::value() const {
+  if (holdsAmount_) {
+    if (const auto held = typedAmount(text())) return *held;
+  }
+  return text();
+}
+
+QString TextBox::problem() const {
+  if (!holdsAmount_ || isBlank(text()) || typedAmount(text())) return {};
+  return notAnAmount();
 }
 
 TextBox& TextBox::format(Format format) {

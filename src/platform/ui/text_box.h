@@ -38,12 +38,20 @@ class TextBox : public Control<TextBox, QLineEdit> {
   bool selectsOnFocus() const { return selectsOnFocus_; }
   // Right-aligned and as wide as an amount needs.
   TextBox& amount();
+  // Holds an amount, written as typedAmount() reads it: 1.234,50 as the house shows it, or 12.50.
+  // Its value is that amount, so that no procedure is sent the text, and a text that is no amount
+  // is its problem(). A blank box is left as it stands, for the window to fill or refuse. It takes
+  // the keys that an amount is written with, unless another filter is given after.
+  TextBox& holdsAmount();
+  // What problem() says of it when its text is no amount.
+  QString notAnAmount() const;
   // How display() writes a value; by default its text without trailing blanks.
   TextBox& format(Format format);
   TextBox& onEdited(Handler handler);
 
   void display(const db::Value& value) override;
-  db::Value value() const override { return text(); }
+  db::Value value() const override;
+  QString problem() const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +70,7 @@ class TextBox : public Control<TextBox, QLineEdit> {
   QString previous_;
   bool selectsOnFocus_ = true;
   bool focusedByClick_ = false;
+  bool holdsAmount_ = false;
 };
 
 // A box of several lines, with the same rules.
