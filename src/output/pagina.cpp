@@ -125,6 +125,10 @@ Pagina& Pagina::separador() { return marcado("<p></p>"); }
 Pagina& Pagina::tabla(const Tabla& tabla, const db::Recordset& filas, const QString& bordes) {
   abrirTabla(tabla, bordes);
   const qsizetype piezas = std::clamp<qsizetype>(filas.size() / kFilasPorPieza, 1, kPiezas);
+  if (piezas == 1) {  // kept in the page's own part, so that a short page starts no thread
+    for (const db::Record& registro : filas) fila(tabla, registro);
+    return cerrarTabla();
+  }
   const auto escribir = [&](qsizetype desde, qsizetype hasta) {
     Pagina parte(comillas_);
     for (qsizetype fila = desde; fila < hasta; ++fila) parte.fila(tabla, filas[fila]);
@@ -132,7 +136,7 @@ Pagina& Pagina::tabla(const Tabla& tabla, const db::Recordset& filas, const QStr
   };
   std::vector<std::future<QString>> escritas;
   for (qsizetype pieza = 0; pieza < piezas; ++pieza) {
-    escritas.push_back(std::async(aLaPar(piezas), escribir, filas.size() * pieza / piezas,
+    escritas.push_back(std::async(std::launch::async, escribir, filas.size() * pieza / piezas,
                                   filas.size() * (pieza + 1) / piezas));
   }
   for (auto& escrita : escritas) partes_ << escrita.get();
@@ -184,7 +188,7 @@ Pagina& Pagina::marcado(const QString& linea) {
 
 Pagina& Pagina::pie() { return marcado("</body>").marcado("</html>"); }
 
-// The pieces of a long table are converted side by side too.
+// The pieces of a long table are converted side by side too; a page without one has one piece.
 QByteArray Pagina::bytes() const {
   std::vector<std::future<QByteArray>> convertidas;
   for (const QString& parte : partes_) {
