@@ -21,7 +21,7 @@ CREATE FUNCTION tasa_de_parametro(texto text) RETURNS numeric LANGUAGE plpgsql I
 DECLARE
   valor numeric := valor_de_parametro(texto);
 BEGIN
-  IF valor > 100 THEN
+  IF NOT terminos_validos('{}', ARRAY[valor]) THEN
     RAISE invalid_text_representation USING MESSAGE = format('Comisión mayor de 100: %L', texto);
   END IF;
   RETURN valor;
