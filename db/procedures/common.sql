@@ -41,6 +41,16 @@ RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
      AND NOT EXISTS (SELECT FROM unnest(tasas) AS t (valor) WHERE valor > 100)
 $$;
 
+-- The server's clock, whatever time zone a session sets: every date and time the house decides
+-- comes from here. Each keeps the zone in force when it is made, which scripts/db does on the
+-- server's own settings. ahora() is the moment it is called, not the start of the transaction,
+-- so that a check made as a row is stored sees that moment.
+CREATE FUNCTION ahora() RETURNS timestamp
+LANGUAGE sql VOLATILE SET TimeZone FROM CURRENT AS $$ SELECT clock_timestamp()::timestamp $$;
+
+CREATE FUNCTION hoy() RETURNS date
+LANGUAGE sql STABLE SET TimeZone FROM CURRENT AS $$ SELECT now()::date $$;
+
 -- Each of these returns the code as its master table spells it, or null when there is none.
 -- Resolve once into a variable, then compare plainly.
 CREATE FUNCTION operador_de(codigo text) RETURNS text LANGUAGE sql STABLE AS $$
