@@ -73,7 +73,7 @@ BEGIN
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
     -- Else a sales point could add a winning line to a ticket sold before the draw.
     IF venta IS DISTINCT FROM pg_current_xact_id()
-       AND EXISTS (SELECT FROM logins_taquilla WHERE rol = current_user) THEN
+       AND es_taquilla() THEN
       RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', NEW.nroticket
         USING ERRCODE = 'check_violation';
     END IF;

@@ -45,3 +45,9 @@ END $$;
 CREATE FUNCTION taquillas() RETURNS SETOF text LANGUAGE sql STABLE AS $$
   SELECT l.rol FROM logins_taquilla l JOIN pg_roles r ON r.rolname = l.rol ORDER BY 1
 $$;
+
+-- Whether the connected login is a sales point's. The login that connected, not current_user:
+-- a trigger or a procedure that runs with its owner's rights still asks about the caller.
+CREATE FUNCTION es_taquilla() RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT FROM logins_taquilla WHERE rol = session_user)
+$$;
