@@ -103,6 +103,16 @@ BEGIN
   RETURN QUERY SELECT * FROM saldos_de_lineup(dia) ORDER BY 1;
 END $$;
 
+-- One seller's row of dsplup22, for a window that follows a movement just saved: what the books
+-- hold for him, whoever wrote them. It books nothing, and reads only that seller's rows.
+CREATE FUNCTION lineup_de_vendedor(xcodven text, xfecmov text)
+RETURNS TABLE (codven text, nomven text, fecha date, deuda numeric, cuenta numeric,
+               movimiento numeric, deposito numeric, total numeric, saldoprestamo numeric,
+               saldogragral numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM saldos_de_lineup(a_fecha(xfecmov)) WHERE codven = vendedor_de(xcodven)
+$$;
+
 -- One row for each date of the range on which the seller sold or had a movement.
 CREATE FUNCTION historicolup(xcodven text, xdesde text, xhasta text)
 RETURNS TABLE (codven text, nomven text, fecha date, deuda numeric, cuenta numeric,

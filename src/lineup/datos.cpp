@@ -6,6 +6,10 @@ db::Recordset lineup(Sesion& sesion, QDate fecha, int segundos) {
   return sesion.procedimiento("dsplup22").with(fecha).timeout(segundos).rows();
 }
 
+std::optional<db::Record> lineupDeVendedor(Sesion& sesion, const QString& vendedor, QDate fecha) {
+  return sesion.procedimiento("lineup_de_vendedor").with(vendedor, fecha).rows().first();
+}
+
 db::Recordset historicoDeLineup(Sesion& sesion, const QString& vendedor, QDate desde, QDate hasta) {
   return sesion.procedimiento("historicolup").with(vendedor, desde, hasta).rows();
 }

@@ -10,12 +10,6 @@
 namespace quimbara {
 namespace {
 
-db::Record conMovimientoGrabado(db::Record fila, const Movimiento& grabado,
-                                const std::optional<Movimiento>& anterior) {
-  if (anterior) fila = conMovimiento(fila, anterior->tipo, -anterior->monto);
-  return conMovimiento(fila, grabado.tipo, grabado.monto).set("fecha", grabado.fecha);
-}
-
 // The older window only ever noted the payments to the house.
 db::Record conPagoAnotado(db::Record fila, const Movimiento& grabado,
                           const std::optional<Movimiento>& /*anterior*/) {
@@ -23,15 +17,15 @@ db::Record conPagoAnotado(db::Record fila, const Movimiento& grabado,
   return fila.set("deposito", fila["deposito"].decimal() + grabado.monto);
 }
 
-// The current line-up reads once, at opening, sums a TOTAL row and follows the movements saved in
-// memory; the older one reads afresh at each arrival.
+// The current line-up reads once, at opening, sums a TOTAL row and reads back the row of a seller
+// whose movement is saved; the older one reads afresh at each arrival.
 const VentanaLineup::Gemelo kActual{.titulo = "Line Up - Vendedores",
                                     .segundos = 12000,
                                     .leeAlActivarse = false,
                                     .conTotal = true,
                                     .conservaFila = true,
                                     .avisaAlMostrar = true,
-                                    .ajuste = conMovimientoGrabado};
+                                    .ajuste = nullptr};
 
 const VentanaLineup::Gemelo kAntiguo{.titulo = "LINE UP - ACTUALIZACIONES",
                                      .segundos = 30,
@@ -153,6 +147,7 @@ std::optional<Decimal> VentanaLineup::saldoJugada(const QString& vendedor) const
 
 // In this window's own error routine: the movement is saved whatever happens here.
 void VentanaLineup::actmem(const Movimiento& grabado, const std::optional<Movimiento>& anterior) {
+  if (!gemelo_.ajuste) return movimientoGrabado(grabado.vendedor);
   guard([&] {
     const int fila = rs_lineup_.indexOf("codven", grabado.vendedor);
     if (fila < 0) return;
@@ -165,9 +160,19 @@ void VentanaLineup::actmem(const Movimiento& grabado, const std::optional<Movimi
   });
 }
 
-void VentanaLineup::releer() {
-  guard([this] {
-    llenar_lineup(fecha_);
+// Whoever else wrote to the seller's account meanwhile, his row is then what the books hold. The
+// older window reads every row at its next arrival, also the return from the movements.
+void VentanaLineup::movimientoGrabado(const QString& vendedor) {
+  if (gemelo_.leeAlActivarse) {
+    vuelveDeHija_ = false;
+    return;
+  }
+  guard([&] {
+    const int fila = rs_lineup_.indexOf("codven", vendedor);
+    if (fila < 0) return;
+    const std::optional<db::Record> leida = datos::lineupDeVendedor(sesion(), vendedor, fecha_);
+    if (!leida) return;
+    rs_lineup_.replace(fila, *leida);
     mostrar_lineup(lista_.currentRow());
   });
 }

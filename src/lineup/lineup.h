@@ -9,7 +9,8 @@ namespace quimbara {
 // what their Gemelo says.
 class VentanaLineup : public Ventana, public LineupAbierto {
  public:
-  // A seller's row after a movement saved on the row's own date; `anterior` is the one it replaced.
+  // A seller's row adjusted in place for a movement of the row's own date; `anterior` is the one
+  // it replaced.
   using Ajuste = db::Record (*)(db::Record fila, const Movimiento& grabado,
                                 const std::optional<Movimiento>& anterior);
   struct Gemelo {
@@ -19,7 +20,7 @@ class VentanaLineup : public Ventana, public LineupAbierto {
     bool conTotal;        // a TOTAL row under the sellers
     bool conservaFila;    // the remembered row across a change of date, else the first
     bool avisaAlMostrar;  // the main window waits for it to be shown
-    Ajuste ajuste;
+    Ajuste ajuste;        // null: actmem reads the seller's row back from the books
   };
 
   VentanaLineup(Sesion& sesion, Generacion generacion);
@@ -35,7 +36,7 @@ class VentanaLineup : public Ventana, public LineupAbierto {
   QDate fechaMostrada() const override { return fecha_; }
   std::optional<Decimal> saldoJugada(const QString& vendedor) const override;
   void actmem(const Movimiento& grabado, const std::optional<Movimiento>& anterior) override;
-  void releer() override;
+  void movimientoGrabado(const QString& vendedor) override;
 
   // Earlier ways of filling the grid, neither with a TOTAL row. No control runs them.
   void respaldo_lineup();

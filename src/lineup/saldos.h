@@ -8,10 +8,6 @@ namespace quimbara {
 // The sellers' rows followed by their TOTAL row; no rows stay no rows.
 db::Recordset totalizar_lineup(db::Recordset vendedores);
 
-// A seller's row after a movement of the row's own date. A negative amount takes one back.
-// It mirrors the server's rule (efectos_de_movimientos), which a test holds it to.
-db::Record conMovimiento(db::Record fila, const QString& tipo, Decimal monto);
-
 // A result whose every field is a text of limited width.
 struct LineupDeTextos {
   db::Recordset filas;

@@ -15,7 +15,6 @@ const EditorMovimiento::Gemelo kActual{.nombre = "Form52",
                                        .ceroSinCuenta = true,
                                        .tiposDeLaCasa = true,
                                        .conOperador = true,
-                                       .sigueAlLineup = true,
                                        .nombraNumeroUsado = true,
                                        .tabulacionDeCaja = true};
 
@@ -24,7 +23,6 @@ const EditorMovimiento::Gemelo kAntiguo{.nombre = "Form28",
                                         .ceroSinCuenta = false,
                                         .tiposDeLaCasa = false,
                                         .conOperador = false,
-                                        .sigueAlLineup = false,
                                         .nombraNumeroUsado = false,
                                         .tabulacionDeCaja = false};
 
@@ -145,34 +143,29 @@ bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
     ui::tell("Debe llenar los campos correctamente");
     return false;
   }
-  const Envio envio = enviar(escrito());
-  if (envio == Envio::Rechazado) return false;
+  if (!enviar(escrito())) return false;
   ui::tell("Movimiento Grabado Correctamente");
-  if (!gemelo_.sigueAlLineup) return true;
-  if (envio == Envio::Grabado) {
-    actmem();
-  } else {
-    releerLineup();
-  }
+  LineupAbierto::seguirMovimiento(primerapalabra(vendedor_.text()));
   return true;
 }
 
 // The document number is the movement's identity. When the answer to a save was lost, or a repeat
 // finds its number used, the movement stored under it tells whether this one is saved: asking
-// for another number would post it twice. Whether the line-up read it already cannot be told.
-EditorMovimiento::Envio EditorMovimiento::enviar(const Movimiento& movimiento) {
+// for another number would post it twice.
+bool EditorMovimiento::enviar(const Movimiento& movimiento) {
   int respuesta = 0;
   try {
     respuesta = datos::grabarMovimiento(sesion(), modo(), movimiento,
                                         gemelo_.conOperador ? sesion().codigo_operador : QString());
   } catch (const Error& error) {
     if (error.fault() != Fault::OutcomeUnknown || !estaGrabado(movimiento)) throw;
-    return Envio::YaGrabado;
+    return true;
   }
-  if (respuesta == datos::kDocumentoYaUsado && estaGrabado(movimiento)) return Envio::YaGrabado;
-  if (respuesta == 0) return Envio::Grabado;
+  if (respuesta == 0 || (respuesta == datos::kDocumentoYaUsado && estaGrabado(movimiento))) {
+    return true;
+  }
   explicarRechazo(respuesta);
-  return Envio::Rechazado;
+  return false;
 }
 
 bool EditorMovimiento::estaGrabado(const Movimiento& movimiento) const {
@@ -191,10 +184,6 @@ void EditorMovimiento::explicarRechazo(int respuesta) {
 
 void EditorMovimiento::actmem() {
   if (LineupAbierto* lineup = LineupAbierto::de(generacion_)) lineup->actmem(escrito(), anterior());
-}
-
-void EditorMovimiento::releerLineup() {
-  if (LineupAbierto* lineup = LineupAbierto::de(generacion_)) lineup->releer();
 }
 
 }  // namespace quimbara

@@ -15,7 +15,6 @@ class EditorMovimiento : public Editor {
     bool ceroSinCuenta;      // an amount of 0 needs no account, as a positive one
     bool tiposDeLaCasa;      // only the types that the house lets this operator enter
     bool conOperador;        // the save is logged under the operator
-    bool sigueAlLineup;      // a save is brought into the open line-up
     bool nombraNumeroUsado;  // a document number found used has words of its own
     bool tabulacionDeCaja;   // the focus goes through the fields in the order of the cash desk
   };
@@ -24,10 +23,9 @@ class EditorMovimiento : public Editor {
   EditorMovimiento(Sesion& sesion, Generacion generacion, const QString& vendedor,
                    const Edicion& edicion);
 
-  // Hands the movement in the fields to the line-up. Only the current editor does so on saving.
+  // Hands the movement in the fields to its twin line-up's adjustment in place. No save calls it:
+  // after a save every open line-up follows the books (LineupAbierto::seguirMovimiento).
   void actmem();
-  // Has the line-up read afresh: it may hold the movement already.
-  void releerLineup();
 
  private:
   void loaded() override;
@@ -37,8 +35,8 @@ class EditorMovimiento : public Editor {
   void leerCuentasYFecha();
   void proponerMonto();
   bool estaCompleto() const;
-  enum class Envio { Rechazado, Grabado, YaGrabado };
-  Envio enviar(const Movimiento& movimiento);
+  // Whether the movement is stored, by this save or by an earlier one whose answer was lost.
+  bool enviar(const Movimiento& movimiento);
   bool estaGrabado(const Movimiento& movimiento) const;
   void explicarRechazo(int respuesta);
   QStringList tiposOfrecidos() const;

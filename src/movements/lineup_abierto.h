@@ -22,8 +22,15 @@ class LineupAbierto {
   virtual std::optional<Decimal> saldoJugada(const QString& vendedor) const = 0;
   // Brings a saved movement into what is shown; `anterior` is the one it replaced.
   virtual void actmem(const Movimiento& grabado, const std::optional<Movimiento>& anterior) = 0;
-  // Reads what is shown afresh, for a movement that may already be in it.
-  virtual void releer() = 0;
+  // A movement of the seller was saved, here or by whoever: what is shown follows the books.
+  virtual void movimientoGrabado(const QString& vendedor) = 0;
+
+  // Every open line-up follows a saved movement, whichever editor saved it.
+  static void seguirMovimiento(const QString& vendedor) {
+    for (const Generacion generacion : {Generacion::Actual, Generacion::Antigua}) {
+      if (LineupAbierto* lineup = de(generacion)) lineup->movimientoGrabado(vendedor);
+    }
+  }
 
  protected:
   ~LineupAbierto() = default;

@@ -59,7 +59,7 @@ TEST_F(LineupTest, PaymentLoanAndInstalmentsAgreeOnScreenAfterReopeningAndInTheH
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
-TEST_F(LineupTest, RowAdjustedInPlaceEqualsAFreshRead) {
+TEST_F(LineupTest, RowAfterEachSaveEqualsAFreshRead) {
   sell("A", {"ZUL 123 333.33"});
   lend("A", "1000", "10", 3);
   sell("B", {"ZUL 123 10"}, 4);
@@ -94,6 +94,45 @@ TEST_F(LineupTest, RowAdjustedInPlaceEqualsAFreshRead) {
   lineup_.select(1).click("Command1");
   addMovement("B1", "0", "9");
   expectFresh("first activity of the day");
+}
+
+// Another desk wrote to the seller's account after the line-up was read; the older editor saves
+// too, and the older line-up reads afresh on the return from the movements after a save.
+TEST_F(LineupTest, RowAfterASaveIsWhatTheBooksHoldWhoeverWroteThem) {
+  sell("A", {"ZUL 123 500"});
+  option("Command2");
+  book("A", "0.- Pago Vendedor a Banca", "40");
+  lineup_.click("Command1");
+  movements_.click("Command1");
+  editor_.type("txtmonto_mov", "45").click("Grabar");
+  EXPECT_EQ(figures(lineup_)[0], "A|0|450|0|45|405|0|405");
+
+  book("B", "2.- Prestamo", "30");
+  const Screen older = open("Form26");
+  const Screen list =
+      open("Form27", db::Record().set("codvendedor", "B").set("nombre_vend", "Beto"));
+  list.click("Grabar");
+  Screen("Form28").type("txtnomov", "O1").pick("txtdescri_mov", "1").type("txtmonto_mov", "7");
+  Screen("Form28").click("Grabar");
+  EXPECT_EQ(figures(lineup_)[1], "B|0|0|0|-7|7|30|37");
+
+  older.select(1).click("Command1");
+  addMovement("B2", "0", "2");
+  movements_.click("Command3");
+  EXPECT_EQ(figures(older)[1], "B|0|0|0|-5|5|30|35");
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved, kMovementSaved, kMovementSaved));
+}
+
+TEST_F(LineupTest, OneSellersRowIsHisRowOfTheLineupAndBooksNothing) {
+  sell("B", {"ZUL 123 100"}, 1);
+  lend("B", "100", "10", 2);
+  for (const int offset : {-2, -1, 0, 1}) {
+    const QString at = "'" + day(offset) + "'";
+    EXPECT_EQ(sql("SELECT * FROM lineup_de_vendedor('b ', " + at + ")"),
+              sql("SELECT * FROM saldos_de_lineup(" + at + ") WHERE codven = 'B'"));
+  }
+  EXPECT_THAT(sql("SELECT * FROM lineup_de_vendedor('Z', '" + day() + "')"), IsEmpty());
+  EXPECT_THAT(sql(kInstalments), IsEmpty());
 }
 
 TEST_F(LineupTest, MovementOfAnotherDateThanTheOneShownIsReadAgain) {
