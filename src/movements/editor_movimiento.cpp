@@ -83,13 +83,10 @@ QStringList EditorMovimiento::tiposOfrecidos() const {
 
 // A payment is usually of the whole play balance.
 void EditorMovimiento::proponerMonto() {
-  const LineupAbierto* lineup = LineupAbierto::de(generacion_);
-  if (!lineup || !esPagoDeJugada(tipo_.text())) return;
-  const auto saldo = lineup->saldoJugada(primerapalabra(vendedor_.text()));
-  if (!saldo) return;
-  if (gemelo_.centimos) return monto_.setText(saldo->abs().grouped());
-  const Decimal entero = saldo->abs().rounded();
-  monto_.setText(entero == 0 ? QString() : entero.plain());
+  if (!esPagoDeJugada(tipo_.text())) return;
+  const auto saldo = LineupAbierto::saldoPropuesto(generacion_, primerapalabra(vendedor_.text()),
+                                                   gemelo_.centimos);
+  if (saldo) monto_.setText(*saldo);
 }
 
 Decimal EditorMovimiento::montoEscrito() const {

@@ -91,6 +91,26 @@ TEST_F(AccountsAndExpensesTest, AddsAnExpenseToTheListedSellerOnTheServersDate) 
             "V3|0");
 }
 
+// As a payment's type does in the movement editors: from the seller's own row, in whole units.
+TEST_F(AccountsAndExpensesTest, PaymentDescriptionClickedTakesThePlayBalanceOfTheOlderLineup) {
+  const Screen older = open("Form26").select(2);
+  open("mastergastos").click("Command1");
+  day.click("Grabar");
+  const struct {
+    QString description, amount;
+  } cases[] = {{"0", "1908"}, {"1.- Pago Banca", "1908"}, {"2 Pago", "5"}, {" 0", "5"}, {"", "5"}};
+  for (const auto& each : cases) {
+    expenseEditor.type("txtmonto_mov", "5").type("txtdescri_mov", each.description);
+    EXPECT_EQ(expenseEditor.click("txtdescri_mov").text("txtmonto_mov"), each.amount)
+        << each.description.toStdString();
+  }
+  expenseEditor.close();
+  older.close();
+  day.click("Grabar");
+  expenseEditor.type("txtmonto_mov", "5").type("txtdescri_mov", "0").click("txtdescri_mov");
+  EXPECT_EQ(expenseEditor.text("txtmonto_mov"), "5");
+}
+
 TEST_F(AccountsAndExpensesTest, ModifiesAndDeletesAnExpenseOfAnEarlierDate) {
   open("mastergastos").click("Command1");
   day.setDate("Hastas", today().addDays(-1)).click("Command1");

@@ -58,10 +58,15 @@ const Screen& Screen::activate() const {
   return *this;
 }
 
-const Screen& Screen::click(const QString& button) const {
-  auto& target = dynamic_cast<QAbstractButton&>(reach(button));
-  if (target.focusPolicy() & Qt::ClickFocus) target.setFocus(Qt::MouseFocusReason);
-  target.click();
+const Screen& Screen::click(const QString& control) const {
+  QWidget& target = reach(control);
+  auto* pressed = dynamic_cast<QAbstractButton*>(&target);
+  if (!pressed) {
+    QTest::mouseClick(&target, Qt::LeftButton);
+  } else {
+    if (target.focusPolicy() & Qt::ClickFocus) target.setFocus(Qt::MouseFocusReason);
+    pressed->click();
+  }
   settle();
   return *this;
 }

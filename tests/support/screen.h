@@ -38,7 +38,8 @@ class Screen {
   }
 
   const Screen& activate() const;
-  const Screen& click(const QString& button) const;
+  // A button, or the mouse's left button on any other control.
+  const Screen& click(const QString& control) const;
   const Screen& focus(const QString& control) const;
   // Replaces the text of a box, key by key.
   const Screen& type(const QString& control, const QString& text) const;

@@ -42,8 +42,11 @@ class EditorGasto : public Editor {
  private:
   void loaded() override;
   bool grabar(const db::Record& gasto) override;
+  void proponerMonto();
 
   const QString vendedor_;
+  ui::TextBox& descripcion_ =
+      textBox("txtdescri_mov", "Descripción:").column("descri_gasto").limit(40).minChars(40);
   ui::Label& fecha_ = add<ui::Label>("Desdes", "", "Fecha:").column("fecha_gasto");
   ui::TextBox& monto_ = textBox("txtmonto_mov", "Monto Egreso Bs.")
                             .column("monto_gasto")

@@ -101,6 +101,11 @@ TextBox& TextBox::onEdited(Handler handler) {
   return *this;
 }
 
+TextBox& TextBox::onClick(Handler handler) {
+  clicked_ = std::move(handler);
+  return *this;
+}
+
 void TextBox::display(const db::Value& value) {
   setText(format_ ? format_(value) : trimmedRight(value.text()));
   setCursorPosition(0);
@@ -152,6 +157,7 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 void TextBox::mousePressEvent(QMouseEvent* event) {
   // The click that brought the focus would drop the selection again.
   if (!std::exchange(focusedByClick_, false)) QLineEdit::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) run(clicked_);
 }
 
 TextArea::TextArea(Window& window, const QString& name, const QString& label)

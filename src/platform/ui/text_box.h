@@ -48,6 +48,7 @@ class TextBox : public Control<TextBox, QLineEdit> {
   // How display() writes a value; by default its text without trailing blanks.
   TextBox& format(Format format);
   TextBox& onEdited(Handler handler);
+  TextBox& onClick(Handler handler);
 
   void display(const db::Value& value) override;
   db::Value value() const override;
@@ -67,6 +68,7 @@ class TextBox : public Control<TextBox, QLineEdit> {
   std::function<QChar(QChar)> translation_;
   Format format_;
   Handler edited_;
+  Handler clicked_;
   QString previous_;
   bool selectsOnFocus_ = true;
   bool focusedByClick_ = false;
