@@ -12,6 +12,8 @@ TEST_F(Bench, Lineup) {
           [&] { datos::historicoDeLineup(sesion(), "00020", day.addDays(-365), day); });
   measure("dspmov", floors(0.1),
           [&] { datos::movimientosDelDia(sesion(), "00020", day.addDays(-7)); });
+  measure("lineup_de_vendedor, read back after a save", floors(0.1),
+          [&] { datos::lineupDeVendedor(sesion(), "00020", day); });
 }
 
 // What the window adds to its procedure, which a copy of the result stands in for meanwhile.
