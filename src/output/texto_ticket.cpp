@@ -51,10 +51,19 @@ QString centrar(const QString& texto) {
   return QString(antes, u' ') + texto;
 }
 
+// Adds a play's number to the line being written, which is to be the next of the ticket.
+void anotarNumero(QString& linea, const QString& numero, const QString& loteria,
+                  TicketEscrito& ticket) {
+  ticket.numeros << NumeroEnTexto{static_cast<int>(ticket.lineas.size()),
+                                  static_cast<int>(linea.size()), numero, loteria};
+  linea += numero;
+}
+
 // Writes the block that the plays begin with, one lottery's normal plays and then its special
 // ones, and gives those that are left.
 std::span<const db::Record> escribirSorteo(std::span<const db::Record> jugadas,
-                                           const FormaDeTicket& forma, QStringList& lineas) {
+                                           const FormaDeTicket& forma, TicketEscrito& ticket) {
+  QStringList& lineas = ticket.lineas;
   const QString loteria = campo(jugadas.front(), "COD_LOT");
   const auto sigue = [&](bool (*esDelTipo)(const db::Record&)) {
     return !jugadas.empty() && campo(jugadas.front(), "COD_LOT") == loteria &&
@@ -69,7 +78,8 @@ std::span<const db::Record> escribirSorteo(std::span<const db::Record> jugadas,
   QString linea;
   int enLinea = 0;  // not reset between the two runs, so that the lines break as they were printed
   for (; sigue(esNormal); jugadas = jugadas.subspan(1)) {
-    linea += numeroDe(jugadas.front()) + porMonto() + " - ";
+    anotarNumero(linea, numeroDe(jugadas.front()), loteria, ticket);
+    linea += porMonto() + " - ";
     if (++enLinea < 3) continue;
     lineas << std::exchange(linea, {}).chopped(2);
     enLinea = 0;
@@ -78,7 +88,9 @@ std::span<const db::Record> escribirSorteo(std::span<const db::Record> jugadas,
 
   for (; sigue(esEspecial); jugadas = jugadas.subspan(1)) {
     const db::Record& jugada = jugadas.front();
-    linea += conDetalle(numeroDe(jugada), detalleDe(jugada, forma.detalles)) + porMonto() + "   ";
+    anotarNumero(linea, conDetalle(numeroDe(jugada), detalleDe(jugada, forma.detalles)), loteria,
+                 ticket);
+    linea += porMonto() + "   ";
     if (++enLinea < 2) continue;
     lineas << std::exchange(linea, {});
     enLinea = 0;
@@ -93,12 +105,13 @@ QString conDetalle(const QString& numero, const QString& detalle) {
   return numero + "  " + detalle.left(3);
 }
 
-QStringList textoDeTicket(const db::Recordset& jugadas, const FormaDeTicket& forma) {
+TicketEscrito escribirTicket(const db::Recordset& jugadas, const FormaDeTicket& forma) {
   const QString raya(kAncho, u'=');
-  const db::Record& ticket = jugadas[0];
-  QStringList lineas{"<< Quimbara 2007 >>"};
-  lineas << forma.cabecera << campo(ticket, "usuario")
-         << campo(ticket, "fechaticket") + "   " + campo(ticket, "Hora_venta") << raya;
+  const db::Record& cabeza = jugadas[0];
+  TicketEscrito ticket{.lineas = {"<< Quimbara 2007 >>"}};
+  QStringList& lineas = ticket.lineas;
+  lineas << forma.cabecera << campo(cabeza, "usuario")
+         << campo(cabeza, "fechaticket") + "   " + campo(cabeza, "Hora_venta") << raya;
 
   std::vector<db::Record> conocidas;
   Decimal total;
@@ -108,14 +121,15 @@ QStringList textoDeTicket(const db::Recordset& jugadas, const FormaDeTicket& for
     total += montoDe(jugada);
   }
   for (std::span<const db::Record> resto = conocidas; !resto.empty();) {
-    resto = escribirSorteo(resto, forma, lineas);
+    resto = escribirSorteo(resto, forma, ticket);
   }
 
-  const QString estado = campo(ticket, "estadoticket");
-  return lineas << raya << "Total Bs.: " + (forma.montosLlanos ? total.general() : total.grouped())
-                << "REVISE SU TICKET" << QString()
-                << (estado == u"ELI" || estado == u"E" ? "EL TICKET ESTA ANULADO"
-                                                       : "EL TICKET ESTA ACTIVO");
+  const QString estado = campo(cabeza, "estadoticket");
+  lineas << raya << "Total Bs.: " + (forma.montosLlanos ? total.general() : total.grouped())
+         << "REVISE SU TICKET" << QString()
+         << (estado == u"ELI" || estado == u"E" ? "EL TICKET ESTA ANULADO"
+                                                : "EL TICKET ESTA ACTIVO");
+  return ticket;
 }
 
 }  // namespace quimbara

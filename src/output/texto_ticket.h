@@ -15,9 +15,26 @@ struct FormaDeTicket {
   bool montosLlanos = false;  // 1000.5 in place of 1.000,50
 };
 
+// Where a ticket's text writes a play's number: from which column of which line, as which text (a
+// special play's with its detail, "*23  Ari"), and the play's lottery.
+struct NumeroEnTexto {
+  int linea;
+  int columna;
+  QString texto;
+  QString loteria;
+};
+
+struct TicketEscrito {
+  QStringList lineas;
+  QList<NumeroEnTexto> numeros;
+};
+
 // A ticket in the 40 columns of a sales point's printer, from its rows, of which there is at least
 // one.
-QStringList textoDeTicket(const db::Recordset& jugadas, const FormaDeTicket& forma);
+TicketEscrito escribirTicket(const db::Recordset& jugadas, const FormaDeTicket& forma);
+inline QStringList textoDeTicket(const db::Recordset& jugadas, const FormaDeTicket& forma) {
+  return escribirTicket(jugadas, forma).lineas;
+}
 
 // A special play's number with its detail, as that text writes it: "*23  Ari".
 QString conDetalle(const QString& numero, const QString& detalle);

@@ -1,7 +1,5 @@
 #include "tickets/ganadores.h"
 
-#include "output/texto_ticket.h"
-
 namespace quimbara {
 namespace {
 
@@ -19,22 +17,44 @@ QStringList numerosDe(const db::Record& sorteo, const QList<Puesto>& puestos) {
   return numeros;
 }
 
-}  // namespace
-
-QStringList numerosGanadores(const db::Recordset& sorteos) {
+QStringList normalesDe(const db::Record& sorteo) {
   static const QList<Puesto> kNormales{{"Pritri", ""},  {"segtri", ""},  {"tertri", ""},
                                        {"Priter", "*"}, {"segter", "*"}, {"terter", "*"},
                                        {"predig", "**"}};
+  return sorteo["Jueganormal"].yes() ? numerosDe(sorteo, kNormales) : QStringList();
+}
+
+QStringList especialesDe(const db::Record& sorteo) {
+  QStringList especiales;
+  if (!sorteo["JUEGAESPECIAL"].yes()) return especiales;
+  for (const QString& numero : numerosDe(sorteo, {{"TRIES", ""}, {"TERES", "*"}})) {
+    especiales << conDetalle(numero, sorteo["DESJUG"].text());
+  }
+  return especiales;
+}
+
+}  // namespace
+
+QStringList numerosGanadores(const db::Recordset& sorteos) {
   QStringList normales;
   QStringList especiales;
   for (const db::Record& sorteo : sorteos) {
-    if (sorteo["Jueganormal"].yes()) normales << numerosDe(sorteo, kNormales);
-    if (!sorteo["JUEGAESPECIAL"].yes()) continue;
-    for (const QString& numero : numerosDe(sorteo, {{"TRIES", ""}, {"TERES", "*"}})) {
-      especiales << conDetalle(numero, sorteo["DESJUG"].text());
-    }
+    normales << normalesDe(sorteo);
+    especiales << especialesDe(sorteo);
   }
   return normales + especiales;
+}
+
+QList<NumeroEnTexto> numerosPremiados(const QList<NumeroEnTexto>& numeros,
+                                      const db::Recordset& sorteos) {
+  QList<NumeroEnTexto> premiados;
+  for (const NumeroEnTexto& numero : numeros) {
+    const auto sorteo = sorteos.find("cod_lot", numero.loteria);
+    if (sorteo && (normalesDe(*sorteo) + especialesDe(*sorteo)).contains(numero.texto)) {
+      premiados << numero;
+    }
+  }
+  return premiados;
 }
 
 }  // namespace quimbara

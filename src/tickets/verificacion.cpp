@@ -1,6 +1,7 @@
 #include "tickets/verificacion.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
 
 #include "output/datos_ticket.h"
 #include "output/texto_ticket.h"
@@ -84,15 +85,17 @@ void VerificacionDeTickets::mostrar(const QString& vendedor) {
   const db::Recordset jugadas =
       datos::xmuestraTICKET(sesion(), fecha_.date(), vendedor, numero_.text());
   if (!exigirTicket(jugadas)) return;
-  const QStringList lineas =
-      textoDeTicket(jugadas, {{itemDe(jugadas[0], "vendedor", "nombre_vend")},
-                              sesion().rs_loterias,
-                              sesion().rs_jugadeta});
-  lineas_.options(lineas);
-  guardarTexto(lineas);
+  const TicketEscrito ticket =
+      escribirTicket(jugadas, {{itemDe(jugadas[0], "vendedor", "nombre_vend")},
+                               sesion().rs_loterias,
+                               sesion().rs_jugadeta});
+  lineas_.options(ticket.lineas);
+  guardarTexto(ticket.lineas);
   espera_.hide();
-  texto_.document()->setPlainText(lineas.join(u'\n'));
-  for (const QString& ganador : ganadores_.texts()) resaltar_texto(ganador);
+  texto_.document()->setPlainText(ticket.lineas.join(u'\n'));
+  for (const NumeroEnTexto& premiado : numerosPremiados(ticket.numeros, resultados_.rows())) {
+    resaltar_texto(premiado);
+  }
 }
 
 void VerificacionDeTickets::guardarTexto(const QStringList& lineas) {
@@ -101,17 +104,18 @@ void VerificacionDeTickets::guardarTexto(const QStringList& lineas) {
   sys::writeFile(carpeta_->filePath("temtics.drv"), sys::toAnsi(lineas.join("\r\n") + "\r\n"));
 }
 
-// Wherever the text occurs, amounts and dates too: it is an aid to the eye, and decides no prize.
-void VerificacionDeTickets::resaltar_texto(const QString& buscado) {
+// Only the play's number: the same digits in an amount, a date or another lottery's play won
+// nothing. It is an aid to the eye, and decides no prize.
+void VerificacionDeTickets::resaltar_texto(const NumeroEnTexto& numero) {
   QTextCharFormat marca;
   marca.setForeground(Qt::red);
   marca.setFontWeight(QFont::Bold);
-  const QTextDocument& documento = *texto_.document();
-  for (QTextCursor hallado = documento.find(buscado, 0, QTextDocument::FindCaseSensitively);
-       !hallado.isNull();
-       hallado = documento.find(buscado, hallado, QTextDocument::FindCaseSensitively)) {
-    hallado.mergeCharFormat(marca);
-  }
+  const QTextBlock linea = texto_.document()->findBlockByNumber(numero.linea);
+  QTextCursor hallado(linea);
+  hallado.setPosition(linea.position() + numero.columna);
+  hallado.setPosition(linea.position() + numero.columna + static_cast<int>(numero.texto.size()),
+                      QTextCursor::KeepAnchor);
+  hallado.mergeCharFormat(marca);
 }
 
 }  // namespace quimbara

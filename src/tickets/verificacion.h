@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include "core/ventana.h"
+#include "output/texto_ticket.h"
 
 namespace quimbara {
 
@@ -23,7 +24,7 @@ class VerificacionDeTickets : public Ventana {
   void buscar();
   void mostrar(const QString& vendedor);
   void guardarTexto(const QStringList& lineas);
-  void resaltar_texto(const QString& buscado);
+  void resaltar_texto(const NumeroEnTexto& numero);
 
   ui::DateBox& fecha_ = dateBox("eslafeCha", "Fecha del Sorteo").labelNamed("Label15");
   ui::TextBox& numero_ = textBox("Text1", "Nro. Ticket:").labelNamed("Label2").chars(12).limit(20);

@@ -27,12 +27,15 @@ class TicketCheckTest : public EmptyHouseTest {
     option("XPButton32");
   }
 
-  QStringList marked() const {
+  // The marked texts, or with `whereAt` where they stand: "line:column:text".
+  QStringList marked(bool whereAt = false) const {
     QStringList texts;
     const QTextDocument* text = check.get<QTextBrowser>("RichTextBox1").document();
     for (QTextBlock line = text->begin(); line.isValid(); line = line.next()) {
       for (const QTextLayout::FormatRange& run : line.textFormats()) {
-        if (run.format.foreground() == Qt::red) texts << line.text().mid(run.start, run.length);
+        if (run.format.foreground() != Qt::red) continue;
+        const QString where = QString("%1:%2:").arg(line.blockNumber()).arg(run.start);
+        texts << (whereAt ? where : QString()) + line.text().mid(run.start, run.length);
       }
     }
     return texts;
@@ -94,6 +97,15 @@ TEST_F(TicketCheckTest, FindsEachSellersTicketAndMarksItsWinners) {
   check.click("XPButton2").click("XPButton3");
   EXPECT_THAT(messages(), ElementsAre(Has("No  Existe la Información Solicitada")));
   EXPECT_THAT(check.rows("L_ticket"), IsEmpty());
+}
+
+// BBB drew 777 alone; AAA drew the digit 6 and 777 is no number of AAA's.
+TEST_F(TicketCheckTest, MarksOnlyTheNumbersThatTheirOwnLotterysDrawGave) {
+  check.type("Text1", sell("00001", {"AAA 777 5", "BBB 6 5", "BBB 777 777"})).click("XPButton2");
+  check.click("XPButton3");
+  messages();
+  EXPECT_THAT(check.text("RichTextBox1"), Has("Sorteo:Beta\n**6 x 5,00 - 777 x 777,00 - \n"));
+  EXPECT_THAT(marked(/*whereAt=*/true), ElementsAre("8:13:777"));
 }
 
 TEST_F(TicketCheckTest, TheTicketsFileLastsAsLongAsTheWindow) {
