@@ -33,12 +33,41 @@ CREATE FUNCTION numero_o_nulo(texto text) RETURNS numeric LANGUAGE sql IMMUTABLE
               THEN replace(texto, ',', '.')::numeric END
 $$;
 
--- No term (limit, minimum, factor, prize, rate) is negative, and a commission rate is a
+-- No term (limit, minimum, factor, prize, days, rate, tax) is negative, and a rate or a tax is a
 -- percentage: whether `montos` and `tasas` keep to that. A null is no term, and passes.
 CREATE FUNCTION terminos_validos(montos numeric[], tasas numeric[] DEFAULT '{}')
 RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT NOT EXISTS (SELECT FROM unnest(montos || tasas) AS m (valor) WHERE valor < 0)
      AND NOT EXISTS (SELECT FROM unnest(tasas) AS t (valor) WHERE valor > 100)
+$$;
+
+-- The time of day of a closing time, read as the back office's time boxes read it: 17:30:00,
+-- 17:30 or 05:30:00 p.m., blanks and dots aside; null for anything else, the empty text included.
+CREATE FUNCTION hora_o_nulo(texto text) RETURNS time LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  partes text[] := regexp_match(upper(translate(texto, ' .', '')),
+                                '^([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?(AM|PM)?$');
+  horas integer := partes[1]::integer;
+BEGIN
+  IF partes IS NULL THEN
+    RETURN NULL;
+  ELSIF partes[4] IS NOT NULL THEN
+    -- The 12-hour clock, which gives its seconds.
+    IF partes[3] IS NULL OR horas NOT BETWEEN 1 AND 12 THEN
+      RETURN NULL;
+    END IF;
+    horas := horas % 12 + CASE partes[4] WHEN 'PM' THEN 12 ELSE 0 END;
+  END IF;
+  IF horas > 23 OR partes[2]::integer > 59 OR coalesce(partes[3], '0')::integer > 59 THEN
+    RETURN NULL;
+  END IF;
+  RETURN make_time(horas, partes[2]::integer, coalesce(partes[3], '0')::integer);
+END $$;
+
+-- Whether each closing time is empty, which sets no limit, or a real time of day.
+CREATE FUNCTION horas_validas(horas text[]) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT NOT EXISTS (SELECT FROM unnest(horas) AS h (hora)
+                     WHERE NOT en_blanco(hora) AND hora_o_nulo(hora) IS NULL)
 $$;
 
 -- The server's clock, whatever time zone a session sets: every date and time the house decides

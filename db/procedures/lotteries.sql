@@ -27,9 +27,10 @@ LANGUAGE sql STABLE AS $$ SELECT * FROM operadoras ORDER BY codigo_operadora $$;
 -- Mode '1' adds, '2' modifies, and '3' deletes by the code alone. An empty board or draw-operator
 -- code keeps the stored one.
 --
--- A negative amount and a commission above 100 are refused. The schema decides the rest: a
--- malformed code, an unknown board, and the delete of a lottery that ticket lines, results,
--- balances or dupletas carry. Its parameters and blocks go with it.
+-- A negative amount, a commission or a tax above 100 and a closing time that is neither empty nor
+-- a time of day are refused. The schema decides the rest: a malformed code, an unknown board, and
+-- the delete of a lottery that ticket lines, results, balances or dupletas carry. Its parameters
+-- and blocks go with it.
 CREATE FUNCTION actlot(
   xmodo text, xcod_lot text, xdesc_lot text,
   xlim_digito numeric, xpremio_digito numeric, xcomi_digito numeric, xmontom_digito numeric,
@@ -51,11 +52,13 @@ DECLARE
   codigo text := loteria_de(xcod_lot);
 BEGIN
   return_value := 1;
-  IF xmodo IN ('1', '2') AND NOT terminos_validos(
-       ARRAY[xlim_digito, xpremio_digito, xmontom_digito, xlim_numa, xlim_numb, xpremiopar,
-             xmontom_par, xsencillo_par, xlim_tri, xlim_ter, xminimo_tri, xminimo_ter,
-             xp_tri_1, xp_tri_2, xp_tri_3, xp_ter_1, xp_ter_2, xp_ter_3, xmontocomodin, ximpuesto],
-       ARRAY[xcomi_digito, xcomispar, xcomi_tri, xcomi_ter]) THEN
+  IF xmodo IN ('1', '2') AND NOT (
+       terminos_validos(
+         ARRAY[xlim_digito, xpremio_digito, xmontom_digito, xlim_numa, xlim_numb, xpremiopar,
+               xmontom_par, xsencillo_par, xlim_tri, xlim_ter, xminimo_tri, xminimo_ter,
+               xp_tri_1, xp_tri_2, xp_tri_3, xp_ter_1, xp_ter_2, xp_ter_3, xmontocomodin],
+         ARRAY[xcomi_digito, xcomispar, xcomi_tri, xcomi_ter, ximpuesto])
+       AND horas_validas(ARRAY[xhora_1, xhora_2, xhora_3, xhora_4, xhora_5, xhora_6, xhora_7])) THEN
     RETURN;
   END IF;
   IF xmodo = '1' THEN

@@ -16,13 +16,13 @@ BEGIN
   RETURN valor;
 END $$;
 
--- A commission rate, which is a percentage.
+-- A commission rate or a tax, which is a percentage.
 CREATE FUNCTION tasa_de_parametro(texto text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   valor numeric := valor_de_parametro(texto);
 BEGIN
   IF NOT terminos_validos('{}', ARRAY[valor]) THEN
-    RAISE invalid_text_representation USING MESSAGE = format('Comisión mayor de 100: %L', texto);
+    RAISE invalid_text_representation USING MESSAGE = format('Porcentaje mayor de 100: %L', texto);
   END IF;
   RETURN valor;
 END $$;
@@ -104,7 +104,7 @@ BEGIN
     premiopar = valor_de_parametro(t_premiopar), sencillo_par = valor_de_parametro(t_sencillo_par),
     pagacomodin = t_pagacomodin, montocomodin = valor_de_parametro(t_montocomodin),
     comision_jefe = tasa_de_parametro(t_comision_jefe), tipode_pago = t_tipode_pago,
-    impuesto = valor_de_parametro(t_impuesto)
+    impuesto = tasa_de_parametro(t_impuesto)
   WHERE codvendedor = xvendedor AND cod_lot = xloteria AND t_modousos IN ('1', '2');
   IF NOT FOUND THEN
     RAISE no_data_found;
@@ -354,6 +354,10 @@ CREATE FUNCTION valor_de_parametro_opcional(texto text) RETURNS numeric LANGUAGE
   SELECT CASE WHEN NOT en_blanco(texto) THEN valor_de_parametro(texto) END
 $$;
 
+CREATE FUNCTION tasa_de_parametro_opcional(texto text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN NOT en_blanco(texto) THEN tasa_de_parametro(texto) END
+$$;
+
 -- Its caller reads no return value, so every refusal is an error.
 CREATE FUNCTION actparam(xmsgticket text, xtiempo_anula text, xname_banca text, xtasa_venta text,
                          xtasa_premio text, xmontom text, xoperador text DEFAULT NULL,
@@ -366,8 +370,8 @@ BEGIN
     RAISE invalid_parameter_value USING MESSAGE = 'Los minutos de anulación deben ser enteros';
   END IF;
   INSERT INTO parametros_banca (msgticket, tiempo_anula, name_banca, tasa_venta, tasa_premio, montom)
-  VALUES (xmsgticket, minutos, xname_banca, valor_de_parametro_opcional(xtasa_venta),
-          valor_de_parametro_opcional(xtasa_premio), valor_de_parametro_opcional(xmontom))
+  VALUES (xmsgticket, minutos, xname_banca, tasa_de_parametro_opcional(xtasa_venta),
+          tasa_de_parametro_opcional(xtasa_premio), valor_de_parametro_opcional(xmontom))
   ON CONFLICT (unica) DO UPDATE SET
     msgticket = excluded.msgticket, tiempo_anula = excluded.tiempo_anula,
     name_banca = excluded.name_banca, tasa_venta = excluded.tasa_venta,

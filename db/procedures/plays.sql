@@ -98,8 +98,9 @@ BEGIN
     ORDER BY d.cod_dup;
 END $$;
 
--- Mode '1' adds and '2' modifies. A negative amount or a commission above 100 is refused, and the
--- schema refuses a blank or duplicate code and an unknown lottery.
+-- Mode '1' adds and '2' modifies. A negative amount, a commission above 100 and a closing time that
+-- is neither empty nor a time of day are refused, and the schema refuses a blank or duplicate code
+-- and an unknown lottery.
 CREATE FUNCTION act_dupleta(
   xcod_dup text, xcod_lot1 text, xcod_lot2 text, xdesc_dup text,
   xfactor numeric, xlimite numeric, xcomision numeric, xminimo numeric, xpremio numeric,
@@ -112,7 +113,9 @@ DECLARE
   codigo text := btrim(xcod_dup);
 BEGIN
   return_value := 1;
-  IF NOT terminos_validos(ARRAY[xfactor, xlimite, xminimo, xpremio], ARRAY[xcomision]) THEN
+  IF NOT (terminos_validos(ARRAY[xfactor, xlimite, xminimo, xpremio], ARRAY[xcomision])
+          AND horas_validas(ARRAY[xhora_1, xhora_2, xhora_3, xhora_4, xhora_5, xhora_6, xhora_7]))
+  THEN
     RETURN;
   END IF;
   IF xmodo = '1' THEN

@@ -28,6 +28,7 @@ $$;
 
 -- Mode '1' adds and '2' modifies. No window edits the bank account, correticks or the
 -- municipality, so a modification leaves them as they are. The region is the municipality's.
+-- No term is negative, the days to expiry are whole, and the rates and the tax are percentages.
 CREATE FUNCTION actven(
   xmodo text, codvendedor text, nombre_vend text, direccion_vend text, telefono_vend text,
   clave_vend text, email_vend text, estado_vend text, tipode_pago text, codigobanco text,
@@ -51,7 +52,12 @@ BEGIN
   FROM vendedor v WHERE v.codvendedor = vendedor_de(perteneceal) FOR KEY SHARE;
   IF (xmodo IN ('1', '2') AND estado_vend ~ '^[1-3]$' AND tipode_pago ~ '^[0-4]$'
       AND (jefe IS NOT NULL OR en_blanco(perteneceal))
-      AND terminos_validos('{}', ARRAY[comision_jefe, comi_digito, comispar, comi_tri, comi_ter]))
+      AND (diascaduca = trunc(diascaduca)) IS NOT FALSE
+      AND terminos_validos(
+            ARRAY[diascaduca, lim_digito, premio_digito, montom_digito, lim_numa, lim_numb,
+                  premiopar, montom_par, sencillo_par, lim_tri, lim_ter, minimo_tri, minimo_ter,
+                  p_tri_1, p_tri_2, p_tri_3, p_ter_1, p_ter_2, p_ter_3, montocomodin],
+            ARRAY[comision_jefe, impuesto, comi_digito, comispar, comi_tri, comi_ter]))
      IS NOT TRUE THEN
     RETURN;
   END IF;

@@ -10,7 +10,8 @@ BEGIN
   INSERT INTO vend_imp (codvendedor, codigo_impuesto, porcentaje_impuesto)
   SELECT xvendedor, codigo_impuesto, porcentaje FROM impuesto
   WHERE upper(codigo_impuesto) = upper(rtrim(xcodigo_impuesto))
-    AND xvendedor IS NOT NULL AND porcentaje BETWEEN 0 AND 100
+    AND xvendedor IS NOT NULL AND porcentaje IS NOT NULL
+    AND terminos_validos('{}', ARRAY[porcentaje])
   ON CONFLICT DO NOTHING;
   IF NOT FOUND THEN
     return_value := 1;

@@ -28,12 +28,15 @@ class LotteriesTest : public EmptyHouseTest {
     return value("SELECT lim_ter, minimo_ter, p_ter_1 FROM loterias WHERE cod_lot = 'NUM'");
   }
   // ACTLOT's return value for a lottery whose amounts, in the order that it takes them, are all 1
-  // but the one at `index`.
-  QString actlot(const QString& mode, const QString& code, int index, const QString& amount) {
+  // but the one at `index`, and whose closing times are all 20:00:00 but Thursday's.
+  QString actlot(const QString& mode, const QString& code, int index, const QString& amount,
+                 const QString& thursday = "20:00:00") {
     QStringList amounts(24, "1");
     if (index >= 0) amounts[index] = amount;
     const QString days = QStringList(7, "'S'").join(", ");
-    const QString times = QStringList(7, "'20:00:00'").join(", ");
+    QStringList closing(7, "'20:00:00'");
+    closing[3] = "'" + thursday + "'";
+    const QString times = closing.join(", ");
     return value(
         QString("SELECT actlot('%1', '%2', 'Nombre', %3, %4, %5, 'A', 'N', "
                 "'N', 'S', 'N', 'S', 'N', %6, %7, '', '', 'ADMIN')")
@@ -53,7 +56,7 @@ TEST_F(LotteriesTest, IsAddedChangedAndDeletedWithItsAccumulationTable) {
   EXPECT_FALSE(editor_.shows("Frame7"));
   editor_.type("Text1", "Z'1X").type("Text2", "Zoológico ").click("Check2").click("Check9");
   editor_.type("Min_pares", "2.5").type("comision_pares", "12,5").type("sencillo_pares", "30");
-  editor_.focus("DTPicker2").keys("5").press(Qt::Key_Return);  // the hour is still half typed
+  editor_.focus("DTPicker2").keys("05").press(Qt::Key_Return);
   EXPECT_THAT(master_.rows(), ElementsAre("Z'1|Zoológico"));
   EXPECT_EQ(master_.text("comision_pares"), "12,5");
   EXPECT_EQ(master_.text("Text26"), "05:59:59");
@@ -99,6 +102,25 @@ TEST_F(LotteriesTest, AnimalValuesReachTheTerminalsWhenChangedOrInUse) {
   editor_.click("Check9").click("Grabar");
   EXPECT_EQ(terminals(), "5|9|70");
   EXPECT_THAT(messages(), ElementsAre(kExito, kExito));
+}
+
+TEST_F(LotteriesTest, AnUnreadableClosingTimeIsShownSoAndAskedForBeforeARename) {
+  insertNumberLottery();
+  sql("UPDATE loterias SET hora_3 = '99:99:99'");
+  option("Command12");
+  master_.click("Modificar");
+  const auto& wednesday = editor_.get<QLineEdit>("DTPicker3");
+  EXPECT_EQ(wednesday.displayText(), "__:__:__");
+  EXPECT_EQ(wednesday.toolTip(), "Hora guardada ilegible: 99:99:99");
+  editor_.type("Text2", "Otro nombre").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("El valor guardado de \"Miercoles\" no es una hora "
+                                      "válida: 99:99:99. Escriba la hora"));
+  EXPECT_EQ(editor_.focused(), "DTPicker3");
+  EXPECT_EQ(value("SELECT desc_lot, hora_3 FROM loterias"), "Numeros|99:99:99");
+
+  editor_.type("DTPicker3", "18:30:00").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_EQ(value("SELECT desc_lot, hora_3 FROM loterias"), "Otro nombre|18:30:00");
 }
 
 TEST_F(LotteriesTest, AdditionStartsFromTheLotteryShown) {
@@ -151,10 +173,26 @@ TEST_F(LotteriesTest, NegativeTermsRatesAboveOneHundredAndImpossibleTimesAreRefu
     EXPECT_EQ(editor_.focused(), control);
     editor_.press(Qt::Key_Escape);
   }
+  // Half typed: a digit over the hours, or over the minutes once selected.
+  const struct {
+    QString hours, minutes, shown;
+  } halfTyped[] = {{"1", "", "1_:00:00"}, {"20", "5", "20:5_:00"}};
+  for (const auto& [hours, minutes, shown] : halfTyped) {
+    master_.click("Modificar");
+    editor_.focus("DTPicker1").keys(hours);
+    if (!minutes.isEmpty()) {
+      editor_.get<QLineEdit>("DTPicker1").setSelection(3, 2);
+      editor_.keys(minutes);
+    }
+    editor_.press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre(refused("Lunes", noTime + shown)));
+    EXPECT_EQ(editor_.focused(), "DTPicker1");
+    editor_.press(Qt::Key_Escape);
+  }
   EXPECT_EQ(columnsOf("NUM", ""), before);
 
   master_.click("Modificar");
-  editor_.type("comision_pares", "100").type("sencillo_pares", "0").type("DTPicker1", "7:05:0");
+  editor_.type("comision_pares", "100").type("sencillo_pares", "0").type("DTPicker1", "07:05:00");
   editor_.focus("DTPicker2").press(Qt::Key_Down).press(Qt::Key_Down).press(Qt::Key_Down);
   editor_.press(Qt::Key_Return);
   EXPECT_THAT(messages(), ElementsAre(kExito));
@@ -162,10 +200,10 @@ TEST_F(LotteriesTest, NegativeTermsRatesAboveOneHundredAndImpossibleTimesAreRefu
             "100|0|0|07:05:00|23:00:02");
 }
 
-TEST_F(LotteriesTest, ActlotRefusesNegativeAmountsAndRatesAboveOneHundred) {
+TEST_F(LotteriesTest, ActlotRefusesNegativeAmountsAndRatesOrTaxesAboveOneHundred) {
   insertNumberLottery();
   const QString before = value("SELECT l::text FROM loterias l");
-  const int rates[] = {2, 6, 12, 13};  // comi_digito, comispar, comi_tri, comi_ter
+  const int rates[] = {2, 6, 12, 13, 23};  // comi_digito, comispar, comi_tri, comi_ter, impuesto
   for (const auto& [mode, code] : {std::pair{"1", "NEW"}, std::pair{"2", "NUM"}}) {
     for (int index = 0; index < 24; ++index) {
       EXPECT_EQ(actlot(mode, code, index, "-0.001"), "1") << mode << index;
@@ -176,6 +214,22 @@ TEST_F(LotteriesTest, ActlotRefusesNegativeAmountsAndRatesAboveOneHundred) {
   EXPECT_EQ(actlot("2", "NUM", -1, {}), "0");
   for (const int index : rates) EXPECT_EQ(actlot("2", "NUM", index, "100"), "0");
   EXPECT_EQ(actlot("1", "NEW", 0, "0"), "0");
+}
+
+TEST_F(LotteriesTest, ActlotTakesAnEmptyOrARealClosingTime) {
+  insertNumberLottery();
+  const QString before = value("SELECT l::text FROM loterias l");
+  for (const char* time : {"99:99:99", "abc", "24:00:00", "12:60:00", "12:30:60", "-1:00:00",
+                           "13:00:00 p.m.", "1:00:00:00"}) {
+    for (const auto& [mode, code] : {std::pair{"1", "NEW"}, std::pair{"2", "NUM"}}) {
+      EXPECT_EQ(actlot(mode, code, -1, {}, time), "1") << mode << time;
+    }
+  }
+  EXPECT_EQ(value("SELECT l::text FROM loterias l"), before);
+  for (const char* time : {"", "00:00:00", "23:59:59", "7:05:00", "17:30", "05:30:00 p.m."}) {
+    EXPECT_EQ(actlot("2", "NUM", -1, {}, time), "0") << time;
+    EXPECT_EQ(value("SELECT hora_4 FROM loterias"), time);
+  }
 }
 
 TEST_F(LotteriesTest, RefusedSaveChangesNothingAndStaysOpen) {
@@ -280,7 +334,11 @@ TEST_F(Gallery, Lotteries) {
   const Screen master = open("Form5").photograph().click("Modificar");
   Screen("Form9").photograph().close();
   master.select(3).click("Nuevo");
-  Screen("Form9").photograph("numeros");
+  Screen("Form9").photograph("numeros").close();
+  master.close();
+  sql("UPDATE loterias SET hora_3 = '99:99:99'");
+  open("Form5").click("Modificar");
+  Screen("Form9").photograph("hora_ilegible");
 }
 
 }  // namespace

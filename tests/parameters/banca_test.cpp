@@ -45,9 +45,28 @@ TEST_F(HouseParametersTest, NeitherAFailedReadNorARefusedSaveChangesTheRow) {
     EXPECT_THAT(messages(), ElementsAre(kMinutesRefused)) << minutes;
     EXPECT_EQ(house_.text("Text2"), minutes);
   }
+  house_.type("Text2", "5");
+  for (const auto& [box, rate, label] :
+       {std::tuple{"Text4", "150", "% Imp. a las Ventas"},
+        std::tuple{"Text5", "100,001", "% Imp. a la Premiación"}}) {
+    house_.type(box, rate).click("Grabar");
+    EXPECT_THAT(messages(),
+                ElementsAre(QString("El valor de \"%1\" debe estar entre 0 y 100").arg(label)));
+    EXPECT_EQ(house_.focused(), box);
+    house_.type(box, "");
+  }
   EXPECT_EQ(sesion().nombre_banca, "Vieja");
   EXPECT_EQ(stored(), before);
   EXPECT_THROW(sql("SELECT actparam('', '2.5', '', '', '', '')"), Error);  // the procedure's own
+
+  // Its rates on sales and prizes are percentages.
+  for (const char* rates : {"'100.001', ''", "'', '100.001'", "'-0.001', ''", "'', '-0.001'"}) {
+    EXPECT_THROW(sql(QString("SELECT actparam('', '', 'Otra', %1, '')").arg(rates)), Error)
+        << rates;
+  }
+  EXPECT_EQ(stored(), before);
+  sql("SELECT actparam('', '5', 'Vieja', '100', '0', '')");
+  EXPECT_EQ(value("SELECT tasa_venta, tasa_premio FROM dsppb()"), "100|0");
 }
 
 TEST_F(Gallery, HouseParameters) { open("Form43").photograph(); }

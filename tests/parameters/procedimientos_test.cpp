@@ -71,7 +71,7 @@ QString withRate(QStringList texts, int index) {
   return "'" + texts.join("', '") + "'";
 }
 
-TEST_F(ParameterProceduresTest, CommissionRatesArePercentages) {
+TEST_F(ParameterProceduresTest, CommissionRatesAndTaxesArePercentages) {
   sql(R"(INSERT INTO ven_lot (codvendedor, cod_lot) VALUES ('00001', 'ZUL');
          INSERT INTO vendespec (codvendedor, cod_lot, especial) VALUES ('00001', 'ZUL', 'ZO');
          INSERT INTO lotespec (cod_lot, especial) VALUES ('ZUL', 'CO'))");
@@ -101,13 +101,18 @@ TEST_F(ParameterProceduresTest, CommissionRatesArePercentages) {
   for (const int at : {4, 5}) {
     calls << "parametroslotespec('M', 'ZUL', 'CO', " + withRate(QStringList(12, "1"), at) + ")";
   }
-  // The head's commission, then the amounts in ACTLOT's order: comi_digito, comispar, comi_tri
-  // and comi_ter.
+  // The seller's tax in this one.
+  calls << "actvendlote('00001', 'ZUL', " + ones(22) + "'N', '1', '1', '0', '2', '%1')";
+  // The head's commission, the tax, then the amounts in ACTLOT's order: comi_digito, comispar,
+  // comi_tri and comi_ter.
   const QString seller =
       "actven('2', '00001', 'Ana', '', '', '', '', '1', '3', '', '', '', 0, 5, "
-      "%1, 1, NULL, '', '', %2, 'N', 0, '')";
-  calls << seller.arg("'%1'", "'" + QStringList(22, "1").join("', '") + "'");
-  for (const int at : {2, 6, 12, 13}) calls << seller.arg("1", withRate(QStringList(22, "1"), at));
+      "%1, %2, NULL, '', '', %3, 'N', 0, '')";
+  const QString amounts = "'" + QStringList(22, "1").join("', '") + "'";
+  calls << seller.arg("'%1'", "1", amounts) << seller.arg("1", "'%1'", amounts);
+  for (const int at : {2, 6, 12, 13}) {
+    calls << seller.arg("1", "1", withRate(QStringList(22, "1"), at));
+  }
 
   for (const QString& call : calls) {
     EXPECT_EQ(value("SELECT return_value FROM " + call.arg("100.001")), "1") << call.toStdString();

@@ -60,6 +60,25 @@ TEST_F(DupletasTest, AdditionStartsFromTheOneShownAndNeedsANewCodeAndTwoLotterie
   EXPECT_EQ(master_.text("Text1"), "OLD");
 }
 
+TEST_F(DupletasTest, AnUnreadableClosingTimeIsShownSoAndAskedForBeforeARename) {
+  sql("INSERT INTO dupletas (cod_dup, cod_lot1, cod_lot2, hora_7) VALUES ('OLD', 'AAA', 'BBB', "
+      "'abc')");
+  open("DUP00001").click("Modificar");
+  EXPECT_EQ(editor_.get<QLineEdit>("DTPicker7").displayText(), "__:__:__");
+  editor_.type("Text2", "otra").click("Grabar");
+  EXPECT_THAT(messages(),
+              ElementsAre("El valor guardado de \"Domingo\" no es una hora válida: abc. Escriba "
+                          "la hora"));
+  EXPECT_EQ(value("SELECT desc_dup, hora_7 FROM dupletas"), "|abc");
+
+  // Half typed, then whole.
+  editor_.focus("DTPicker7").keys("1").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Domingo\" no es una hora válida: 1_:__:__"));
+  editor_.focus("DTPicker7").keys("210000").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kExito));
+  EXPECT_EQ(value("SELECT desc_dup, hora_7 FROM dupletas"), "OTRA|21:00:00");
+}
+
 TEST_F(DupletasTest, NegativeAmountsRatesAboveOneHundredAndImpossibleTimesAreRefused) {
   sql("INSERT INTO dupletas (cod_dup, cod_lot1, cod_lot2, premio) VALUES ('OLD', 'AAA', 'BBB', "
       "90)");
@@ -80,6 +99,11 @@ TEST_F(DupletasTest, NegativeAmountsRatesAboveOneHundredAndImpossibleTimesAreRef
     EXPECT_EQ(editor_.text(control), text);
     editor_.press(Qt::Key_Escape);
   }
+  // A digit over the hours leaves the second blank.
+  master_.click("Modificar");
+  editor_.focus("DTPicker7").keys("1").press(Qt::Key_Return);
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Domingo\" no es una hora válida: 1_:59:59"));
+  editor_.press(Qt::Key_Escape);
   EXPECT_EQ(value("SELECT d::text FROM dupletas d"), before);
 
   // At the procedure: factor, limit, commission, minimum and prize, in its order.
@@ -92,6 +116,20 @@ TEST_F(DupletasTest, NegativeAmountsRatesAboveOneHundredAndImpossibleTimesAreRef
   }
   EXPECT_EQ(value("SELECT d::text FROM dupletas d"), before);
   EXPECT_EQ(value(call.arg("0, 0, 100, 0, 0")), "0");
+
+  // Sunday's closing time, for a real time of day or none.
+  const QString sunday = "SELECT act_dupleta('OLD', 'AAA', 'BBB', 'X', 1, 1, 1, 1, 1, " +
+                         QStringList(7, "'S'").join(", ") + ", " +
+                         QStringList(6, "'20:00:00'").join(", ") + ", '%1', 'A', 'N', '0', '2')";
+  const QString stored = value("SELECT d::text FROM dupletas d");
+  for (const char* time : {"99:99:99", "abc", "24:00:00", "20:5:60"}) {
+    EXPECT_EQ(value(sunday.arg(time)), "1") << time;
+  }
+  EXPECT_EQ(value("SELECT d::text FROM dupletas d"), stored);
+  for (const char* time : {"", "00:00:00", "23:59:59"}) {
+    EXPECT_EQ(value(sunday.arg(time)), "0") << time;
+    EXPECT_EQ(value("SELECT hora_7 FROM dupletas"), time);
+  }
 }
 
 TEST_F(Gallery, Dupletas) {

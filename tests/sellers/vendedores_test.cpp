@@ -123,6 +123,36 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
   EXPECT_THAT(messages(), ElementsAre(kSaveRefused));
 }
 
+// ACTVEN's terms in its order: the days to expiry, the head's commission, the tax, the 22 sale
+// amounts and the wildcard's amount; all 1 but the one at `index`.
+TEST_F(SellersTest, ActvenRefusesNegativeTermsAndAFractionOfADay) {
+  const auto actven = [this](const QString& mode, const QString& code, int index,
+                             const QString& term) {
+    QStringList terms(26, "1");
+    if (index >= 0) terms[index] = term;
+    return value(
+        QString("SELECT return_value FROM actven('%1', '%2', 'Nombre', '', '', '', '', "
+                "'1', '3', '', '', '', 0, %3, NULL, '', '', %4, 'N', %5, '')")
+            .arg(mode, code, terms.mid(0, 3).join(", "), terms.mid(3, 22).join(", "), terms[25]));
+  };
+  const QString everything =
+      "SELECT v::text FROM vendedor v UNION ALL SELECT b::text FROM bitacora b";
+  const QString before = value(everything);
+  for (const auto& [mode, code] : {std::pair{"1", "NUEVO"}, std::pair{"2", "SOCIO"}}) {
+    for (int index = 0; index < 26; ++index) {
+      EXPECT_EQ(actven(mode, code, index, "-0.001"), "1") << mode << index;
+    }
+    EXPECT_EQ(actven(mode, code, 0, "2.5"), "1") << mode;
+  }
+  EXPECT_EQ(value(everything), before);
+
+  QStringList atZero;
+  for (int index = 0; index < 26; ++index) atZero << actven("2", "SOCIO", index, "0");
+  EXPECT_EQ(atZero, QStringList(26, "0"));
+  EXPECT_EQ(actven("1", "NUEVO", 0, "0"), "0");
+  EXPECT_EQ(value("SELECT diascaduca FROM vendedor WHERE codvendedor = 'NUEVO'"), "0");
+}
+
 TEST_F(SellersTest, FailedListsNeitherBlankTheEditorNorRepeatTheSave) {
   sql("DROP FUNCTION dspgbr, dspven2");
   master_.select(1).click("Modificar");

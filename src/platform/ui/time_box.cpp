@@ -1,6 +1,7 @@
 #include "platform/ui/time_box.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace quimbara::ui {
 namespace {
@@ -22,13 +23,28 @@ TimeBox::TimeBox(Window& window, const QString& name, QTime initial) : Control(w
   setInputMask("99:99:99;_");
   setText(initial.toString(kTimeFormat));
   chars(9);
+  connect(this, &QLineEdit::textEdited, this, [this] { markUnreadable({}); });
 }
 
 void TimeBox::display(const db::Value& value) {
-  if (const QTime time = timeIn(value.text()); time.isValid()) setText(time.toString(kTimeFormat));
+  const QString stored = value.text().trimmed();
+  if (stored.isEmpty()) return;
+  const QTime time = timeIn(stored);
+  setText(time.isValid() ? time.toString(kTimeFormat) : QString());
+  markUnreadable(time.isValid() ? QString() : stored);
 }
 
-QTime TimeBox::time() const { return timeIn(text()); }
+void TimeBox::markUnreadable(const QString& stored) {
+  if (stored == unreadable_) return;
+  unreadable_ = stored;
+  setToolTip(stored.isEmpty() ? QString() : "Hora guardada ilegible: " + stored);
+  setProperty("role", stored.isEmpty() ? QVariant() : QVariant("unreadable"));
+  style()->unpolish(this);
+  style()->polish(this);
+}
+
+// The mask lets text() leave out a blank, and "1_:00:00" would read as 01:00:00.
+QTime TimeBox::time() const { return hasAcceptableInput() ? timeIn(text()) : QTime(); }
 
 db::Value TimeBox::value() const {
   const QTime held = time();
@@ -38,6 +54,10 @@ db::Value TimeBox::value() const {
 QString TimeBox::problem() const {
   if (time().isValid()) return {};
   const QString name = accessibleName().isEmpty() ? objectName() : accessibleName();
+  if (!unreadable_.isEmpty()) {
+    return QString("El valor guardado de \"%1\" no es una hora válida: %2. Escriba la hora")
+        .arg(name, unreadable_);
+  }
   return QString("El valor de \"%1\" no es una hora válida: %2").arg(name, displayText());
 }
 

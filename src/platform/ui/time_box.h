@@ -10,13 +10,14 @@ namespace quimbara::ui {
 // A time of day on the 24-hour clock. Its column holds the text HH:MM:SS.
 //
 // It keeps what is typed, digit by digit, as a picker of sections does not: a picker turns
-// 99:99:99 into some other time without a word. A text that is no time is reported by problem(),
-// and whoever saves refuses it.
+// 99:99:99 into some other time without a word. A text that is no time, a digit left blank
+// included, is reported by problem(), and whoever saves refuses it.
 class TimeBox : public Control<TimeBox, QLineEdit> {
  public:
   TimeBox(Window& window, const QString& name, QTime initial);
 
-  // A value that is no time leaves the box as it is.
+  // An empty value leaves the box as it is. Any other that is no time empties the box and marks
+  // it unreadable, so that nothing is saved over it until a time is typed.
   void display(const db::Value& value) override;
   // HH:MM:SS, or the text as it stands when it is no time.
   db::Value value() const override;
@@ -30,6 +31,9 @@ class TimeBox : public Control<TimeBox, QLineEdit> {
 
  private:
   QTime time() const;
+  void markUnreadable(const QString& stored);
+
+  QString unreadable_;  // what was stored, while the box shows no time in its place
 };
 
 }  // namespace quimbara::ui
