@@ -40,6 +40,24 @@ class SalesPointRightsTest : public PrizeHouseTest {
                   UNION ALL SELECT s::text FROM seriales s ORDER BY 1)");
   }
 
+  // The house's tables that a role reads, and the house's functions that it runs.
+  QString readable(const QString& role) {
+    return value(QString(R"(SELECT string_agg(relname, ' ' ORDER BY relname) FROM pg_class
+                            WHERE relnamespace = 'public'::regnamespace AND relkind IN ('r', 'v')
+                              AND has_table_privilege('%1', oid, 'SELECT'))")
+                     .arg(role));
+  }
+  QString executable(const QString& role) {
+    return value(QString(R"(SELECT string_agg(proname, ' ' ORDER BY proname) FROM pg_proc p
+                            WHERE pronamespace = 'public'::regnamespace
+                              AND has_function_privilege('%1', oid, 'EXECUTE')
+                              AND NOT EXISTS (SELECT FROM pg_depend
+                                              WHERE classid = 'pg_proc'::regclass
+                                                AND objid = p.oid AND deptype = 'e'))")
+                     .arg(role));
+  }
+  void upgrade() { runProgram(inSource("scripts/db"), {"upgrade", database()}); }
+
   const QString login_ = "taquillas_" + database();
   db::Connection point_;
 };
@@ -121,6 +139,27 @@ TEST_F(SalesPointRightsTest, AnUpgradeGivesTheRightsOfThisRelease) {
   EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
   EXPECT_THROW(run(point_, "UPDATE tickets SET montopremio = 99999"), Error);
   EXPECT_EQ(value("SELECT count(*) FROM pg_default_acl"), "0");
+}
+
+// A house of the last release recorded its logins, and their rights left them no default
+// privileges: the upgrade keeps them, and gives them nothing made later, a table or a function.
+TEST_F(SalesPointRightsTest, AnUpgradeOpensNothingMadeLater) {
+  sql(R"(DROP TABLE IF EXISTS cerrojos;
+         DELETE FROM cambios_aplicados WHERE archivo = 'schema/011_sales_point_rights.sql';
+         CREATE TABLE despues (x integer))");
+  upgrade();
+
+  EXPECT_EQ(readable(login_),
+            "acumuanianiani acumuespespesp acumunumnumnum acumuparparpar bloqueos dupletas jugadas "
+            "jugadeta loterias lotespec mensajes parametros_banca premiar premiarv seriales "
+            "tickdeta tickets usuarios ven_lot vendedor vendespec");
+  EXPECT_EQ(executable(login_), "pagaticketnew");
+  for (const char* refused : {"SELECT FROM despues", "SELECT FROM resumen_diario",
+                              "SELECT vendedor_de('VA001')", "SELECT derechos_taquillas()"}) {
+    EXPECT_THROW(run(point_, refused), Error) << refused;
+  }
+  sellVoidAndPay();
+  EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
 }
 
 }  // namespace
