@@ -162,5 +162,65 @@ TEST_F(SalesPointRightsTest, AnUpgradeOpensNothingMadeLater) {
   EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
 }
 
+// What the back office takes turns on cannot be held by the login, and what it can hold (the
+// keys that every login may lock) stops no recording or processing of results, movement, expense
+// or tax. A short wait for a lock fails the statement instead of stopping the test.
+TEST_F(SalesPointRightsTest, NothingItLocksStopsTheBackOffice) {
+  for (const char* refused :
+       {"SELECT compartir_sorteos(current_date)", "SELECT reservar_sorteos(current_date)",
+        "SELECT reservar_movimientos()", "SELECT FROM cerrojos FOR SHARE",
+        "LOCK TABLE cerrojos IN ROW SHARE MODE"}) {
+    EXPECT_THROW(run(point_, refused), Error) << refused;
+  }
+  run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
+  const QString today = "to_char(current_date, 'DD/MM/YYYY')";
+  const std::pair<QString, QString> works[] = {
+      {"SELECT grabapremios('0', " + today +
+           ", '', '', '', '12', '', '', '', '', '', '', '', '', "
+           "'', '', 'NUM')",
+       "0"},
+      {processing(), "0"},
+      {"SELECT return_value FROM actmov('0', 'M1', '0.- Deposito', 100, " + today +
+           ", '', 'VA001', '', '', '', 'ADMIN')",
+       "0"},
+      {"SELECT return_value FROM actgastos('0', 'G1', 'Luz', 10, " + today + ", 'VA001', '', '0')",
+       "0"},
+      {"SELECT proceseimpuestos(" + today + ")", "0"},
+  };
+  point_.transaction([&] {
+    run(point_, R"(SELECT pg_advisory_xact_lock(hashtext('sorteos'),
+                                                current_date - date '2000-01-01'),
+                          pg_advisory_xact_lock(hashtext('movimientos')),
+                          pg_advisory_xact_lock(hashtext('actgastos'), hashtext('VA001')),
+                          pg_advisory_xact_lock(hashtext('proceseimpuestos'),
+                                                current_date - date '2000-01-01'))");
+    sql("SET lock_timeout = '2s'");
+    for (const auto& [work, answer] : works) {
+      QString given;
+      EXPECT_NO_THROW(given = value(work)) << work.toStdString();
+      EXPECT_EQ(given, answer) << work.toStdString();
+    }
+    sql("RESET lock_timeout");
+  });
+}
+
+// A sale shares its date's turn with the other sales, and the recording of that date's results
+// waits for it; another date's does not.
+TEST_F(SalesPointRightsTest, ASaleAndTheResultsOfItsDateTakeTurns) {
+  const QString result =
+      "SELECT grabapremios('0', to_char(current_date + %1, 'DD/MM/YYYY'), '', "
+      "'', '', '12', '', '', '', '', '', '', '', '', '', '', 'NUM')";
+  std::future<QString> recording;
+  whileUncommitted("SELECT compartir_sorteos(current_date)", [&](auto&) {
+    sql("SET lock_timeout = '10s'");
+    EXPECT_EQ(value("SELECT compartir_sorteos(current_date)"), "");
+    EXPECT_EQ(value(result.arg(1)), "0");
+    sql("RESET lock_timeout");
+    recording = elsewhere(result.arg(0));
+    EXPECT_TRUE(waitsForALock(recording));
+  });
+  EXPECT_EQ(recording.get(), "0");
+}
+
 }  // namespace
 }  // namespace quimbara::test
