@@ -21,6 +21,7 @@ class SalesPointRightsTest : public PrizeHouseTest {
   void TearDown() override {
     PrizeHouseTest::TearDown();
     administer("DROP ROLE " + login_);
+    administer("DROP ROLE IF EXISTS " + reports_);
   }
 
   // Sells tickets 1 and 2 of VA001, voids 2, and pays 1 as the sales point.
@@ -59,6 +60,7 @@ class SalesPointRightsTest : public PrizeHouseTest {
   void upgrade() { runProgram(inSource("scripts/db"), {"upgrade", database()}); }
 
   const QString login_ = "taquillas_" + database();
+  const QString reports_ = "informes_" + database();  // a role that only reads
   db::Connection point_;
 };
 
@@ -125,20 +127,36 @@ TEST_F(SalesPointRightsTest, ATicketPaidTwiceIsListed) {
   EXPECT_THAT(discrepancies(), ElementsAre("tickets_paid_once: VA001|0000000001|2|120"));
 }
 
-// A house whose login had the earlier rights, every table made later among them, is upgraded to
-// these; and an upgrade, which makes the procedures again, leaves the login able to pay.
+// A house whose login had the rights of the release before the logins were recorded, which gave
+// it every table made later, is upgraded to these; a reporting role, which could only read what
+// was made later, stays as it was. And an upgrade, which makes the procedures again, leaves the
+// login able to pay.
 TEST_F(SalesPointRightsTest, AnUpgradeGivesTheRightsOfThisRelease) {
-  sql(QString(R"(DROP TABLE logins_taquilla;
-                 DELETE FROM cambios_aplicados WHERE archivo = 'schema/007_sales_point_logins.sql';
+  administer("CREATE ROLE " + reports_);
+  sql(QString(R"(DROP TABLE logins_taquilla; DROP TABLE IF EXISTS cerrojos;
+                 DELETE FROM cambios_aplicados
+                 WHERE archivo IN ('schema/007_sales_point_logins.sql',
+                                   'schema/011_sales_point_rights.sql');
                  ALTER DEFAULT PRIVILEGES GRANT SELECT, INSERT, UPDATE ON TABLES TO %1;
-                 GRANT INSERT, UPDATE ON tickets, tickdeta, resumen_diario TO %1)")
-          .arg(login_));
-  runProgram(inSource("scripts/db"), {"upgrade", database()});
+                 GRANT INSERT, UPDATE ON tickets, tickdeta, resumen_diario TO %1;
+                 ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO %2;
+                 GRANT SELECT ON ALL TABLES IN SCHEMA public TO %2)")
+          .arg(login_, reports_));
+  const QStringList read = readable(reports_).split(' ');
+  upgrade();
 
   sellVoidAndPay();
   EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
   EXPECT_THROW(run(point_, "UPDATE tickets SET montopremio = 99999"), Error);
-  EXPECT_EQ(value("SELECT count(*) FROM pg_default_acl"), "0");
+  EXPECT_EQ(value("SELECT string_agg(rol, ' ') FROM logins_taquilla"), login_);
+  const QString defaults = R"(SELECT string_agg(a.privilege_type, ' ')
+                              FROM pg_default_acl, aclexplode(defaclacl) a
+                              WHERE a.grantee = '%1'::regrole)";
+  EXPECT_EQ(value(defaults.arg(login_)), "NULL");
+  EXPECT_EQ(value(defaults.arg(reports_)), "SELECT");
+  EXPECT_THAT(read, Contains("movimientos"));
+  EXPECT_THAT(readable(reports_).split(' '), testing::IsSupersetOf(read));
+  EXPECT_EQ(executable(reports_), "NULL");
 }
 
 // A house of the last release recorded its logins, and their rights left them no default
