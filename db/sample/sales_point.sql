@@ -53,7 +53,8 @@ CREATE FUNCTION muestra.vender(xvendedor text, lineas text[], fecha date DEFAULT
                                hora time DEFAULT '10:00', xusuario text DEFAULT 'CAJA1')
 RETURNS text LANGUAGE plpgsql AS $$
 DECLARE
-  codigo text := (SELECT codvendedor FROM vendedor WHERE upper(codvendedor) = upper(rtrim(xvendedor)));
+  codigo text := (SELECT codvendedor FROM vendedor
+                  WHERE upper(codvendedor) = upper(rtrim(xvendedor)));
   correlativo bigint;
   ticket text;
 BEGIN
