@@ -58,6 +58,13 @@ class SalesPointRightsTest : public PrizeHouseTest {
                      .arg(role));
   }
   void upgrade() { runProgram(inSource("scripts/db"), {"upgrade", database()}); }
+  // Records the result of NUM for the date that is that many days from today.
+  static QString result(int days = 0) {
+    return QString(
+               "SELECT grabapremios('0', to_char(current_date + %1, 'DD/MM/YYYY'), '', '', "
+               "'', '12', '', '', '', '', '', '', '', '', '', '', 'NUM')")
+        .arg(days);
+  }
 
   const QString login_ = "taquillas_" + database();
   const QString reports_ = "informes_" + database();  // a role that only reads
@@ -192,18 +199,13 @@ TEST_F(SalesPointRightsTest, NothingItLocksStopsTheBackOffice) {
   }
   run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
   const QString today = "to_char(current_date, 'DD/MM/YYYY')";
-  const std::pair<QString, QString> works[] = {
-      {"SELECT grabapremios('0', " + today +
-           ", '', '', '', '12', '', '', '', '', '', '', '', '', "
-           "'', '', 'NUM')",
-       "0"},
-      {processing(), "0"},
-      {"SELECT return_value FROM actmov('0', 'M1', '0.- Deposito', 100, " + today +
-           ", '', 'VA001', '', '', '', 'ADMIN')",
-       "0"},
-      {"SELECT return_value FROM actgastos('0', 'G1', 'Luz', 10, " + today + ", 'VA001', '', '0')",
-       "0"},
-      {"SELECT proceseimpuestos(" + today + ")", "0"},
+  const QStringList works{
+      result(),
+      processing(),
+      "SELECT return_value FROM actmov('0', 'M1', '0.- Deposito', 100, " + today +
+          ", '', 'VA001', '', '', '', 'ADMIN')",
+      "SELECT return_value FROM actgastos('0', 'G1', 'Luz', 10, " + today + ", 'VA001', '', '0')",
+      "SELECT proceseimpuestos(" + today + ")",
   };
   point_.transaction([&] {
     run(point_, R"(SELECT pg_advisory_xact_lock(hashtext('sorteos'),
@@ -213,10 +215,10 @@ TEST_F(SalesPointRightsTest, NothingItLocksStopsTheBackOffice) {
                           pg_advisory_xact_lock(hashtext('proceseimpuestos'),
                                                 current_date - date '2000-01-01'))");
     sql("SET lock_timeout = '2s'");
-    for (const auto& [work, answer] : works) {
-      QString given;
-      EXPECT_NO_THROW(given = value(work)) << work.toStdString();
-      EXPECT_EQ(given, answer) << work.toStdString();
+    for (const QString& work : works) {
+      QString answer;
+      EXPECT_NO_THROW(answer = value(work)) << work.toStdString();
+      EXPECT_EQ(answer, "0") << work.toStdString();
     }
     sql("RESET lock_timeout");
   });
@@ -225,16 +227,13 @@ TEST_F(SalesPointRightsTest, NothingItLocksStopsTheBackOffice) {
 // A sale shares its date's turn with the other sales, and the recording of that date's results
 // waits for it; another date's does not.
 TEST_F(SalesPointRightsTest, ASaleAndTheResultsOfItsDateTakeTurns) {
-  const QString result =
-      "SELECT grabapremios('0', to_char(current_date + %1, 'DD/MM/YYYY'), '', "
-      "'', '', '12', '', '', '', '', '', '', '', '', '', '', 'NUM')";
   std::future<QString> recording;
   whileUncommitted("SELECT compartir_sorteos(current_date)", [&](auto&) {
     sql("SET lock_timeout = '10s'");
     EXPECT_EQ(value("SELECT compartir_sorteos(current_date)"), "");
-    EXPECT_EQ(value(result.arg(1)), "0");
+    EXPECT_EQ(value(result(1)), "0");
     sql("RESET lock_timeout");
-    recording = elsewhere(result.arg(0));
+    recording = elsewhere(result());
     EXPECT_TRUE(waitsForALock(recording));
   });
   EXPECT_EQ(recording.get(), "0");
