@@ -54,7 +54,7 @@ $$;
 -- Taken by whoever looks at the movements in order to add one, and held until he commits: no key
 -- can refuse a repeated number or instalment, since the daily balances repeat theirs.
 CREATE FUNCTION reservar_movimientos() RETURNS void
-LANGUAGE sql AS $$ SELECT pg_advisory_xact_lock(hashtext('movimientos')) $$;
+LANGUAGE sql AS $$ SELECT esperar_turno('movimientos', '') $$;
 
 CREATE FUNCTION documento_usado(numero text) RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT EXISTS (SELECT FROM movimientos WHERE upper(rtrim(nromov)) = upper(rtrim(numero)))

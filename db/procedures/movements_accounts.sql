@@ -56,7 +56,7 @@ BEGIN
     RETURN;
   END IF;
   -- The key alone would let two desks add 'g1' and 'G1' at once.
-  PERFORM pg_advisory_xact_lock(hashtext('actgastos'), hashtext(codigo));
+  PERFORM esperar_turno('gastos', codigo);
   numero := coalesce((SELECT nrogasto FROM gastos
                       WHERE vendedor = codigo AND fecha_gasto = dia
                         AND upper(btrim(nrogasto)) = upper(btrim(xnrogasto))), btrim(xnrogasto));

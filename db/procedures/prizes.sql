@@ -3,7 +3,13 @@
 -- Whoever records or processes the results of a date does so alone, so that no draw is marked
 -- processed under a result that changed meanwhile. It comes before every lock of sales.sql.
 CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
-  SELECT pg_advisory_xact_lock(hashtext('sorteos'), fecha - date '2000-01-01')
+  SELECT esperar_turno('sorteos', clave_de_fecha(fecha))
+$$;
+
+-- A sale's turn: sales of a date run together, and take turns with its results. A sales point's
+-- sale reaches it through its triggers, which run with their owner's rights; it cannot call it.
+CREATE FUNCTION compartir_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
+  SELECT esperar_turno('sorteos', clave_de_fecha(fecha), compartido => true)
 $$;
 
 -- The animals that a draw offers: the details of its special play or, without any, the usual ones.

@@ -3,8 +3,12 @@
 -- Every writer takes its locks in this order, so that none can deadlock another:
 -- tickets (by seller and number), their lines, resumen_diario (by seller and date), and last
 -- the accumulation table.
+--
+-- A sales point may run none of the house's functions (salespoints_rights.sql), so every trigger
+-- of its writes runs with its owner's rights, on a search path that the login cannot change.
 
-CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -44,7 +48,8 @@ WHEN ((OLD.estadoticket = 'ELI') <> (NEW.estadoticket = 'ELI') OR OLD.fechaticke
 EXECUTE FUNCTION seguir_ticket();
 
 -- An unknown code is left as it came, for the foreign key to refuse.
-CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   venta xid8;
 BEGIN

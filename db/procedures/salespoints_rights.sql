@@ -4,16 +4,27 @@
 CREATE FUNCTION derechos_taquillas() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   rol text;
+  funcion regprocedure;
 BEGIN
-  -- Named without their arguments, so that a change of signature keeps them closed.
-  REVOKE EXECUTE ON FUNCTION derechos_taquillas, derechos_acumulado, pagaticketnew FROM PUBLIC;
+  -- Any login may run a function that is not taken from PUBLIC, and every upgrade makes them all
+  -- again: the house's are the program's login's alone, and a sales point's are granted below. The
+  -- triggers of its writes run with their owner's rights, and so need none (sales.sql).
+  FOR funcion IN SELECT p.oid::regprocedure FROM pg_proc p
+                 WHERE p.pronamespace = 'public'::regnamespace
+                   AND NOT EXISTS (SELECT FROM pg_depend d
+                                   WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid
+                                     AND d.deptype = 'e') LOOP
+    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', funcion);
+  END LOOP;
   FOR rol IN SELECT * FROM taquillas() LOOP
     EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), rol);
     EXECUTE format('ALTER DEFAULT PRIVILEGES REVOKE ALL ON TABLES FROM %I', rol);
     EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA public FROM %I', rol);
 
-    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I', rol);
-    EXECUTE format('REVOKE SELECT ON operador, movimientos, gastos, cuentas, bitacora FROM %I',
+    -- The contract's tables, by name, so that a table made later stays closed to it.
+    EXECUTE format('GRANT SELECT ON loterias, jugadas, jugadeta, lotespec, dupletas, vendedor,
+                                    ven_lot, vendespec, usuarios, seriales, bloqueos, mensajes,
+                                    parametros_banca, premiar, premiarv, tickets, tickdeta TO %I',
                    rol);
 
     -- A sale gives only the contract's columns; the triggers fill the rest with their owner's

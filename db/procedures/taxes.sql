@@ -31,7 +31,7 @@ BEGIN
     return_value := 1;
     RETURN;
   END IF;
-  PERFORM pg_advisory_xact_lock(hashtext('proceseimpuestos'), dia - date '2000-01-01');
+  PERFORM esperar_turno('impuestos', clave_de_fecha(dia));
   DELETE FROM impuestos_procesados WHERE fecha = dia;
   INSERT INTO impuestos_procesados (fecha, codvendedor, codigo_impuesto, monto)
   SELECT dia, r.vendedor, i.codigo_impuesto, porcentaje_de(r.ventas, i.porcentaje_impuesto)

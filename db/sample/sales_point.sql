@@ -1,5 +1,6 @@
 -- A stand-in for the sales-point program, for the sample houses and the tests. It writes only
--- what docs/sales-points.md allows a sales point to write.
+-- what docs/sales-points.md allows a sales point to write, and runs none of the house's functions,
+-- which a sales point may not.
 
 CREATE SCHEMA muestra;
 
@@ -18,7 +19,7 @@ BEGIN
   FOR loteria IN SELECT DISTINCT cod_lot FROM tickdeta
                  WHERE vendedor = xvendedor AND nroticket = xnroticket ORDER BY 1 LOOP
     EXECUTE format('INSERT INTO %I SELECT * FROM muestra.acumulado($1, $2, $3, $4)',
-                   tabla_acumulado(loteria))
+                   'acumu' || repeat(lower(loteria), 3))
     USING xvendedor, xnroticket, loteria, signo;
   END LOOP;
 END $$;
@@ -52,7 +53,8 @@ CREATE FUNCTION muestra.vender(xvendedor text, lineas text[], fecha date DEFAULT
                                hora time DEFAULT '10:00', xusuario text DEFAULT 'CAJA1')
 RETURNS text LANGUAGE plpgsql AS $$
 DECLARE
-  codigo text := vendedor_de(xvendedor);
+  codigo text := (SELECT codvendedor FROM vendedor
+                  WHERE upper(codvendedor) = upper(rtrim(xvendedor)));
   correlativo bigint;
   ticket text;
 BEGIN

@@ -93,12 +93,13 @@ QStringList entryBoxes(const Screen& screen) {
   return names;
 }
 
-// A query for a digest of each table that a window has no business with.
+// A query for a digest of each table that a window has no business with. Any save may log its use
+// and make the row of a turn that it takes (cerrojos).
 QString digestOfTablesBut(const QString& table) {
   return QString(R"(
       SELECT tablename, md5(query_to_xml(format('SELECT sum(hashtext(t::text)) FROM %I t',
                                                 tablename), false, false, '')::text)
-      FROM pg_tables WHERE schemaname = 'public' AND tablename NOT IN ('bitacora', '%1')
+      FROM pg_tables WHERE schemaname = 'public' AND tablename NOT IN ('bitacora', 'cerrojos', '%1')
       ORDER BY 1)")
       .arg(table);
 }

@@ -21,6 +21,7 @@ class SalesPointRightsTest : public PrizeHouseTest {
   void TearDown() override {
     PrizeHouseTest::TearDown();
     administer("DROP ROLE " + login_);
+    administer("DROP ROLE IF EXISTS " + reports_);
   }
 
   // Sells tickets 1 and 2 of VA001, voids 2, and pays 1 as the sales point.
@@ -40,7 +41,33 @@ class SalesPointRightsTest : public PrizeHouseTest {
                   UNION ALL SELECT s::text FROM seriales s ORDER BY 1)");
   }
 
+  // The house's tables that a role reads, and the house's functions that it runs.
+  QString readable(const QString& role) {
+    return value(QString(R"(SELECT string_agg(relname, ' ' ORDER BY relname) FROM pg_class
+                            WHERE relnamespace = 'public'::regnamespace AND relkind IN ('r', 'v')
+                              AND has_table_privilege('%1', oid, 'SELECT'))")
+                     .arg(role));
+  }
+  QString executable(const QString& role) {
+    return value(QString(R"(SELECT string_agg(proname, ' ' ORDER BY proname) FROM pg_proc p
+                            WHERE pronamespace = 'public'::regnamespace
+                              AND has_function_privilege('%1', oid, 'EXECUTE')
+                              AND NOT EXISTS (SELECT FROM pg_depend
+                                              WHERE classid = 'pg_proc'::regclass
+                                                AND objid = p.oid AND deptype = 'e'))")
+                     .arg(role));
+  }
+  void upgrade() { runProgram(inSource("scripts/db"), {"upgrade", database()}); }
+  // Records the result of NUM for the date that is that many days from today.
+  static QString result(int days = 0) {
+    return QString(
+               "SELECT grabapremios('0', to_char(current_date + %1, 'DD/MM/YYYY'), '', '', "
+               "'', '12', '', '', '', '', '', '', '', '', '', '', 'NUM')")
+        .arg(days);
+  }
+
   const QString login_ = "taquillas_" + database();
+  const QString reports_ = "informes_" + database();  // a role that only reads
   db::Connection point_;
 };
 
@@ -107,20 +134,109 @@ TEST_F(SalesPointRightsTest, ATicketPaidTwiceIsListed) {
   EXPECT_THAT(discrepancies(), ElementsAre("tickets_paid_once: VA001|0000000001|2|120"));
 }
 
-// A house whose login had the earlier rights, every table made later among them, is upgraded to
-// these; and an upgrade, which makes the procedures again, leaves the login able to pay.
+// A house whose login had the rights of the release before the logins were recorded, which gave
+// it every table made later, is upgraded to these; a reporting role, which could only read what
+// was made later, stays as it was. And an upgrade, which makes the procedures again, leaves the
+// login able to pay.
 TEST_F(SalesPointRightsTest, AnUpgradeGivesTheRightsOfThisRelease) {
-  sql(QString(R"(DROP TABLE logins_taquilla;
-                 DELETE FROM cambios_aplicados WHERE archivo = 'schema/007_sales_point_logins.sql';
+  administer("CREATE ROLE " + reports_);
+  sql(QString(R"(DROP TABLE logins_taquilla; DROP TABLE IF EXISTS cerrojos;
+                 DELETE FROM cambios_aplicados
+                 WHERE archivo IN ('schema/007_sales_point_logins.sql',
+                                   'schema/011_sales_point_rights.sql');
                  ALTER DEFAULT PRIVILEGES GRANT SELECT, INSERT, UPDATE ON TABLES TO %1;
-                 GRANT INSERT, UPDATE ON tickets, tickdeta, resumen_diario TO %1)")
-          .arg(login_));
-  runProgram(inSource("scripts/db"), {"upgrade", database()});
+                 GRANT INSERT, UPDATE ON tickets, tickdeta, resumen_diario TO %1;
+                 ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO %2;
+                 GRANT SELECT ON ALL TABLES IN SCHEMA public TO %2)")
+          .arg(login_, reports_));
+  const QStringList read = readable(reports_).split(' ');
+  upgrade();
 
   sellVoidAndPay();
   EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
   EXPECT_THROW(run(point_, "UPDATE tickets SET montopremio = 99999"), Error);
-  EXPECT_EQ(value("SELECT count(*) FROM pg_default_acl"), "0");
+  EXPECT_EQ(value("SELECT string_agg(rol, ' ') FROM logins_taquilla"), login_);
+  const QString defaults = R"(SELECT string_agg(a.privilege_type, ' ')
+                              FROM pg_default_acl, aclexplode(defaclacl) a
+                              WHERE a.grantee = '%1'::regrole)";
+  EXPECT_EQ(value(defaults.arg(login_)), "NULL");
+  EXPECT_EQ(value(defaults.arg(reports_)), "SELECT");
+  EXPECT_THAT(read, Contains("movimientos"));
+  EXPECT_THAT(readable(reports_).split(' '), testing::IsSupersetOf(read));
+  EXPECT_EQ(executable(reports_), "NULL");
+}
+
+// A house of the last release recorded its logins, and their rights left them no default
+// privileges: the upgrade keeps them, and gives them nothing made later, a table or a function.
+TEST_F(SalesPointRightsTest, AnUpgradeOpensNothingMadeLater) {
+  sql(R"(DROP TABLE IF EXISTS cerrojos;
+         DELETE FROM cambios_aplicados WHERE archivo = 'schema/011_sales_point_rights.sql';
+         CREATE TABLE despues (x integer))");
+  upgrade();
+
+  EXPECT_EQ(readable(login_),
+            "acumuanianiani acumuespespesp acumunumnumnum acumuparparpar bloqueos dupletas jugadas "
+            "jugadeta loterias lotespec mensajes parametros_banca premiar premiarv seriales "
+            "tickdeta tickets usuarios ven_lot vendedor vendespec");
+  EXPECT_EQ(executable(login_), "pagaticketnew");
+  for (const char* refused : {"SELECT FROM despues", "SELECT FROM resumen_diario",
+                              "SELECT vendedor_de('VA001')", "SELECT derechos_taquillas()"}) {
+    EXPECT_THROW(run(point_, refused), Error) << refused;
+  }
+  sellVoidAndPay();
+  EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
+}
+
+// What the back office takes turns on cannot be held by the login, and what it can hold (the
+// keys that every login may lock) stops no recording or processing of results, movement, expense
+// or tax. A short wait for a lock fails the statement instead of stopping the test.
+TEST_F(SalesPointRightsTest, NothingItLocksStopsTheBackOffice) {
+  for (const char* refused :
+       {"SELECT compartir_sorteos(current_date)", "SELECT reservar_sorteos(current_date)",
+        "SELECT reservar_movimientos()", "SELECT FROM cerrojos FOR SHARE",
+        "LOCK TABLE cerrojos IN ROW SHARE MODE"}) {
+    EXPECT_THROW(run(point_, refused), Error) << refused;
+  }
+  run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
+  const QString today = "to_char(current_date, 'DD/MM/YYYY')";
+  const QStringList works{
+      result(),
+      processing(),
+      "SELECT return_value FROM actmov('0', 'M1', '0.- Deposito', 100, " + today +
+          ", '', 'VA001', '', '', '', 'ADMIN')",
+      "SELECT return_value FROM actgastos('0', 'G1', 'Luz', 10, " + today + ", 'VA001', '', '0')",
+      "SELECT proceseimpuestos(" + today + ")",
+  };
+  point_.transaction([&] {
+    run(point_, R"(SELECT pg_advisory_xact_lock(hashtext('sorteos'),
+                                                current_date - date '2000-01-01'),
+                          pg_advisory_xact_lock(hashtext('movimientos')),
+                          pg_advisory_xact_lock(hashtext('actgastos'), hashtext('VA001')),
+                          pg_advisory_xact_lock(hashtext('proceseimpuestos'),
+                                                current_date - date '2000-01-01'))");
+    sql("SET lock_timeout = '2s'");
+    for (const QString& work : works) {
+      QString answer;
+      EXPECT_NO_THROW(answer = value(work)) << work.toStdString();
+      EXPECT_EQ(answer, "0") << work.toStdString();
+    }
+    sql("RESET lock_timeout");
+  });
+}
+
+// A sale shares its date's turn with the other sales, and the recording of that date's results
+// waits for it; another date's does not.
+TEST_F(SalesPointRightsTest, ASaleAndTheResultsOfItsDateTakeTurns) {
+  std::future<QString> recording;
+  whileUncommitted("SELECT compartir_sorteos(current_date)", [&](auto&) {
+    sql("SET lock_timeout = '10s'");
+    EXPECT_EQ(value("SELECT compartir_sorteos(current_date)"), "");
+    EXPECT_EQ(value(result(1)), "0");
+    sql("RESET lock_timeout");
+    recording = elsewhere(result());
+    EXPECT_TRUE(waitsForALock(recording));
+  });
+  EXPECT_EQ(recording.get(), "0");
 }
 
 }  // namespace
