@@ -15,7 +15,9 @@ class ParametrosBanca : public Editor {
   void leer();
 
   ui::TextBox& nombre_ = textBox("Text3", "Nombre Banca").column("Name_banca");
-  ui::TextBox& minutos_ = textBox("Text2", "Minutos Anulación").column("tiempo_anula").amount();
+  // Whole minutes, or none.
+  ui::TextBox& minutos_ =
+      textBox("Text2", "Minutos Anulación").column("tiempo_anula").holdsCount(999'999'999);
 };
 
 }  // namespace quimbara
