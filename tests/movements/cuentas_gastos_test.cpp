@@ -94,6 +94,9 @@ TEST_F(AccountsAndExpensesTest, AddsAnExpenseToTheListedSellerOnTheServersDate) 
                   amount + "no puede ser negativo", "Hubo problemas para actualizar registro",
                   "Movimiento Grabado Correctamente"));
   EXPECT_THAT(day.rows(), ElementsAre("G1|Agua|5", "G7||1250"));
+  const QString cents =
+      "SELECT return_value FROM actgastos('0', 'G8', '', 12.5, '%1', 'V3', '', '0')";
+  EXPECT_EQ(value(cents.arg(today().toString("dd/MM/yyyy"))), "1");
   EXPECT_EQ(value("SELECT vendedor, current_date - fecha_gasto FROM gastos WHERE nrogasto = 'G7'"),
             "V3|0");
 }
