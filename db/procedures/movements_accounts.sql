@@ -40,7 +40,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Mode '0' adds, '1' modifies, '2' deletes and lists what remains. Number, seller and date
--- identify an expense; its amount is in whole units, of at most nine digits.
+-- identify an expense; its amount is in whole units, of at most nine digits: one with cents is
+-- refused, not rounded.
 CREATE FUNCTION actgastos(xmodo text, xnrogasto text, xdescri_gasto text, xmonto_gasto numeric,
                           xfecha_gasto text, xvendedor text, xobserva_gasto text,
                           xtipo_descuento text, OUT return_value integer, OUT filas refcursor)
@@ -48,11 +49,12 @@ LANGUAGE plpgsql AS $$
 DECLARE
   codigo text := vendedor_de(xvendedor);
   dia date := fecha_o_nulo(xfecha_gasto);
-  importe numeric := round(xmonto_gasto);
+  importe numeric := xmonto_gasto;
   numero text;
 BEGIN
   return_value := 1;
-  IF codigo IS NULL OR dia IS NULL OR en_blanco(xnrogasto) OR abs(importe) >= 1e9 THEN
+  IF codigo IS NULL OR dia IS NULL OR en_blanco(xnrogasto) OR importe <> trunc(importe)
+     OR abs(importe) >= 1e9 THEN
     RETURN;
   END IF;
   -- The key alone would let two desks add 'g1' and 'G1' at once.

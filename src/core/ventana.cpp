@@ -2,8 +2,6 @@
 
 #include <QScopedValueRollback>
 
-#include "platform/typed_amount.h"
-
 namespace quimbara {
 
 void Ventana::abrir(const QString& nombre, const db::Record& datos) {
@@ -34,7 +32,7 @@ bool Ventana::camposValidos() {
 }
 
 std::optional<Decimal> Ventana::montoDe(ui::TextBox& caja) {
-  const auto monto = typedAmount(caja.text());
+  const auto monto = caja.heldAmount();
   if (!monto) {
     rechazar(caja.notAnAmount());
     caja.setFocus();

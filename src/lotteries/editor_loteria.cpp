@@ -40,13 +40,18 @@ void EditorLoteria::mostrarAnimalitos() { animalitos_.setVisible(usaAnimalitos_.
 bool EditorLoteria::grabar(const db::Record& /*valores*/) {
   static const QRegularExpression tresCaracteres(R"(^\S{3}$)");
   if (!codigo_.text().contains(tresCaracteres)) return rechazarCodigo();
-  if (!revisarMontos()) return false;
+  rellenarMontos();
 
   // In a modification, an empty code keeps the stored one.
   const auto codigoDe = [this](const ui::ComboBox& lista) {
     return agrega() ? primerapalabra(lista.text()) : QString("");
   };
   db::Record loteria = loteriaAGrabar({modo(), registro()}, values());
+  // The boxes have checked what they show; a stored term that they hide would be refused unnamed.
+  if (const QString falta = faltaDeLoteria(loteria); !falta.isEmpty()) {
+    rechazar(falta);
+    return false;
+  }
   loteria.set("codigo_junta", codigoDe(junta_)).set("codigo_operadora", codigoDe(operadora_));
   return informarResultado(datos::grabarLoteria(sesion(), modo(), loteria));
 }

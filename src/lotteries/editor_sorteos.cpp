@@ -1,16 +1,6 @@
 #include "lotteries/formas.h"
 
 namespace quimbara {
-namespace {
-
-// What is wrong with the amount as a term; empty when nothing is.
-QString faltaDelMonto(Decimal numero, bool esTasa) {
-  if (numero < Decimal(0)) return "no puede ser negativo";
-  if (esTasa && numero > Decimal(100)) return "no puede ser mayor de 100";
-  return {};
-}
-
-}  // namespace
 
 void EditorDeSorteos::loaded() {
   Editor::loaded();
@@ -21,33 +11,20 @@ void EditorDeSorteos::loaded() {
 
 ui::TextBox& EditorDeSorteos::monto(const QString& nombre, const QString& etiqueta,
                                     const QString& columna, const QString& siVacio) {
-  // Any key, so that a negative can be typed and named.
-  ui::TextBox& caja = textBox(nombre, etiqueta).column(columna).holdsAmount().filter({});
+  ui::TextBox& caja = textBox(nombre, etiqueta).column(columna).holdsAmount();
   montos_.append({&caja, siVacio});
   return caja;
 }
 
 ui::TextBox& EditorDeSorteos::tasa(const QString& nombre, const QString& etiqueta,
                                    const QString& columna) {
-  ui::TextBox& caja = monto(nombre, etiqueta, columna);
-  montos_.last().esTasa = true;
-  return caja;
+  return monto(nombre, etiqueta, columna).percentage();
 }
 
-bool EditorDeSorteos::revisarMontos() {
+void EditorDeSorteos::rellenarMontos() {
   for (const Monto& monto : montos_) {
-    if (monto.caja->text().isEmpty()) monto.caja->setText(monto.siVacio);
+    if (isBlank(monto.caja->text())) monto.caja->setText(monto.siVacio);
   }
-  for (const Monto& monto : montos_) {
-    ui::TextBox& caja = *monto.caja;
-    // The box has already refused a text that is no amount.
-    const QString falta = faltaDelMonto(caja.value().decimal(), monto.esTasa);
-    if (falta.isEmpty()) continue;
-    rechazar(QString("El valor de \"%1\" %2").arg(caja.label()->text(), falta));
-    if (caja.isVisible()) caja.setFocus();
-    return false;
-  }
-  return true;
 }
 
 bool EditorDeSorteos::rechazarCodigo() {

@@ -33,7 +33,7 @@ class MaestroDeSorteos : public Maestro {
   void crearMenu();
 };
 
-// A code, a name, amounts that take any key and are checked on saving, and the weekdays.
+// A code, a name, amounts that take any key and are checked before saving, and the weekdays.
 class EditorDeSorteos : public Editor {
  protected:
   using Editor::Editor;
@@ -45,9 +45,8 @@ class EditorDeSorteos : public Editor {
                      const QString& siVacio = "0");
   // A commission: an amount that is a percentage.
   ui::TextBox& tasa(const QString& nombre, const QString& etiqueta, const QString& columna);
-  // Fills in the empty amounts. False, after saying so, when one of them is negative or is a
-  // rate above 100.
-  bool revisarMontos();
+  // Fills in the empty amounts.
+  void rellenarMontos();
   // Says that the code is too short; always false.
   bool rechazarCodigo();
 
@@ -59,7 +58,6 @@ class EditorDeSorteos : public Editor {
   struct Monto {
     ui::TextBox* caja;
     QString siVacio;
-    bool esTasa = false;
   };
   QList<Monto> montos_;
 };

@@ -1,6 +1,8 @@
 #include "lotteries/loteria.h"
 
+#include "core/terminos.h"
 #include "lotteries/horario.h"
+#include "platform/typed_amount.h"
 
 namespace quimbara {
 namespace {
@@ -60,6 +62,17 @@ db::Record loteriaAGrabar(const Edicion& edicion, const db::Record& escrito) {
     loteria.set(terminal, loteria[animal]);
   }
   return loteria;
+}
+
+QString faltaDeLoteria(const db::Record& loteria) {
+  for (const auto& [columna, tipo] : camposDeLoteria()) {
+    if (tipo != CampoDeLoteria::Monto) continue;
+    const TerminoDeVenta termino = terminoDeVenta(columna);
+    const AmountRule regla{.most = termino.tasa ? std::optional<Decimal>(100) : std::nullopt};
+    const QString falta = regla.fault(loteria[columna].decimal());
+    if (!falta.isEmpty()) return QString("El valor de \"%1\" %2").arg(termino.nombre, falta);
+  }
+  return {};
 }
 
 }  // namespace quimbara

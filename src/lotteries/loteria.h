@@ -19,4 +19,8 @@ const QList<CampoDeLoteria>& camposDeLoteria();
 // does not show, those of the record it was opened with.
 db::Record loteriaAGrabar(const Edicion& edicion, const db::Record& escrito);
 
+// Why that record cannot be saved, naming the term of sale that it breaks, shown or not; empty
+// when it can.
+QString faltaDeLoteria(const db::Record& loteria);
+
 }  // namespace quimbara

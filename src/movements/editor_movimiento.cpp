@@ -3,7 +3,6 @@
 #include "movements/cuentas/datos.h"
 #include "movements/datos.h"
 #include "movements/lineup_abierto.h"
-#include "platform/typed_amount.h"
 
 namespace quimbara {
 namespace {
@@ -90,16 +89,27 @@ void EditorMovimiento::proponerMonto() {
 }
 
 Decimal EditorMovimiento::montoEscrito() const {
-  if (const auto monto = typedAmount(monto_.text())) return *monto;
+  if (const auto monto = monto_.heldAmount()) return *monto;
   throw Error(Fault::Conversion, "Not an amount");
 }
 
 // As it will be stored, so that the line-up is adjusted by exactly that.
 Decimal EditorMovimiento::monto() const {
   const Decimal escrito = montoEscrito();
-  if (gemelo_.centimos) return escrito.rounded(3);
-  const bool intacto = !agrega() && escrito == registro()["monto_mov"].decimal();
-  return intacto ? escrito : escrito.rounded();
+  return gemelo_.centimos ? escrito.rounded(3) : escrito;
+}
+
+// The older editor keeps whole amounts: it refuses cents rather than round them, but leaves a
+// stored amount that was not touched as it is.
+bool EditorMovimiento::montoAdmitido() {
+  const auto escrito = montoDe(monto_);
+  if (!escrito) return false;
+  const bool intacto = !agrega() && *escrito == registro()["monto_mov"].decimal();
+  const QString falta = AmountRule{.mayBeNegative = true, .whole = true}.fault(*escrito);
+  if (gemelo_.centimos || intacto || falta.isEmpty()) return true;
+  rechazar(monto_.said(falta));
+  monto_.setFocus();
+  return false;
 }
 
 Movimiento EditorMovimiento::escrito() const {
@@ -135,7 +145,7 @@ bool EditorMovimiento::grabar(const db::Record& /*valores*/) {
     rechazar("Debe especificar el Nro. del Documento");
     return false;
   }
-  if (!montoDe(monto_)) return false;
+  if (!montoAdmitido()) return false;
   if (!estaCompleto()) {
     ui::tell("Debe llenar los campos correctamente");
     return false;

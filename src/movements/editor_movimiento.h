@@ -42,6 +42,7 @@ class EditorMovimiento : public Editor {
   QStringList tiposOfrecidos() const;
   Decimal montoEscrito() const;
   Decimal monto() const;
+  bool montoAdmitido();
   Movimiento escrito() const;
   std::optional<Movimiento> anterior() const;
 

@@ -1,5 +1,7 @@
 #include "parameters/actualizar_columna.h"
 
+#include "core/terminos.h"
+
 namespace quimbara {
 
 ActualizarColumna::ActualizarColumna(Sesion& sesion, ClaveParametros clave, QString columna,
@@ -13,6 +15,9 @@ ActualizarColumna::ActualizarColumna(Sesion& sesion, ClaveParametros clave, QStr
               closeButton("XPButton2", "Cancelar")});
   onKey(Qt::Key_Return, [this] { aceptar(); });
   closeOnEscape();
+  // Its messages name the column, which is what the value is.
+  valor_.namedAs(rotulo);
+  if (terminoDeVenta(columna_).tasa) valor_.percentage();
 }
 
 void ActualizarColumna::aceptar() {

@@ -35,8 +35,7 @@ AjusteMasivo::AjusteMasivo(Sesion& sesion) : Ventana(sesion, "Form48", "Parámet
 }
 
 ui::TextBox& AjusteMasivo::campo(const QString& nombre, const QString& rotulo) {
-  // Any key: what is typed is judged whole, never filtered into another amount.
-  return textBox(nombre, rotulo).holdsAmount().filter({}).noSelectOnFocus();
+  return textBox(nombre, rotulo).holdsAmount().noSelectOnFocus();
 }
 
 // Below the frame's edge. Nothing reads it, but it keeps its place in the tab order.

@@ -20,7 +20,7 @@ class AjusteMasivo : public Ventana {
   ui::ListBox& loterias_ = listBox("List2").ticks();
   ui::TextBox& minimo_ = campo("Min_pares", "Monto Minimo de Juego");
   ui::TextBox& limite_ = campo("lim_num_a", "Limite");
-  ui::TextBox& comision_ = campo("comision_pares", "Comision  Vta");
+  ui::TextBox& comision_ = campo("comision_pares", "Comision  Vta").percentage();
   ui::TextBox& premio_ = campo("primer_pares", "Premio Sencillo");
 };
 

@@ -11,7 +11,11 @@ EditorLotespec::EditorLotespec(Sesion& sesion, const QString& loteria, const QSt
   componer(ui::column({queRecarga(elegida).minChars(56),
                        ui::group("< Valores Para La Jugada Especial >", ui::table(tabla.filas))}),
            tabla.primera);
-  tabla.tercerPremioTriples.filter(ui::keys::digits);
+  tabla.tercerPremioTriples.wholeUnits();
+  // All that the procedure takes.
+  for (ui::Field* campo : fields()) {
+    if (auto* caja = dynamic_cast<ui::TextBox*>(campo)) caja->atMost(Decimal::from(u"999999.999"));
+  }
 }
 
 void EditorLotespec::closing() {
@@ -25,14 +29,7 @@ void EditorLotespec::leer() {
 }
 
 bool EditorLotespec::guardar() {
-  const db::Record valores = values();
-  // Each box has read its amount, and refused a text that is none.
-  for (const db::Value& valor : valores.values()) {
-    if (valor.decimal().rounded(3) < 1'000'000) continue;  // all that the procedure takes
-    rechazar(QString("El valor \"%1\" no es un monto válido").arg(valor.text()));
-    return false;
-  }
-  cambiado_ = informarSiFalla(datos::grabarLotespec(sesion(), modoLeido_, clave(), valores));
+  cambiado_ = informarSiFalla(datos::grabarLotespec(sesion(), modoLeido_, clave(), values()));
   if (cambiado_ && modoLeido_ == Modo::Modificar) {
     ui::tell("Se Actualizo perfectamente " + clave().loteria + clave().especial);
   }

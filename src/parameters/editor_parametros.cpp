@@ -1,5 +1,6 @@
 #include "parameters/editor_parametros.h"
 
+#include "core/terminos.h"
 #include "sellers/codigos.h"
 
 namespace quimbara {
@@ -14,6 +15,8 @@ class ComboTipoDePago : public ui::ComboBox {
 };
 
 QString textoOCero(const db::Value& valor) { return valor.orElse(0).text(); }
+
+QString comoComision(const db::Value& valor) { return comaapunto(textoOCero(valor)); }
 
 }  // namespace
 
@@ -33,7 +36,10 @@ void EditorParametros::componer(const ui::Item& contenido, QWidget& primerCampo)
 
 ui::TextBox& EditorParametros::monto(const QString& nombre, const QString& columna,
                                      const QString& rotulo) {
+  const TerminoDeVenta termino = terminoDeVenta(columna);
   ui::TextBox& caja = textBox(nombre, rotulo).column(columna).holdsAmount().limit(10);
+  if (rotulo.isEmpty()) caja.namedAs(termino.nombre);
+  if (termino.tasa) caja.percentage();
   rellenos_.emplace_back([&caja] {
     if (isBlank(caja.text())) caja.setText("0");
   });
@@ -42,9 +48,11 @@ ui::TextBox& EditorParametros::monto(const QString& nombre, const QString& colum
 
 ui::TextBox& EditorParametros::comision(const QString& nombre, const QString& columna,
                                         const QString& rotulo) {
-  return monto(nombre, columna, rotulo).format([](const db::Value& valor) {
-    return comaapunto(textoOCero(valor));
-  });
+  return monto(nombre, columna, rotulo).format(comoComision);
+}
+
+ui::TextBox& EditorParametros::comisionOculta(const QString& nombre, const QString& columna) {
+  return textBox(nombre).column(columna).format(comoComision);
 }
 
 ui::ComboBox& EditorParametros::tipoDePago(int habitual) {

@@ -22,9 +22,12 @@ class EditorParametros : public Editor {
   void activated() override;
   void cargar();
 
-  // A null shows as "0", and an empty box is saved as 0. Only a commission shows its point.
+  // A null shows as "0", and an empty box is saved as 0. Only a commission shows its point. Each
+  // keeps to its term of sale, and is named by it where it has no label.
   ui::TextBox& monto(const QString& nombre, const QString& columna, const QString& rotulo = {});
   ui::TextBox& comision(const QString& nombre, const QString& columna, const QString& rotulo = {});
+  // A commission that is never sent, so that nothing asks what it holds.
+  ui::TextBox& comisionOculta(const QString& nombre, const QString& columna);
   // Its value is the first character of its text; `habitual` is the mode of a new row.
   ui::ComboBox& tipoDePago(int habitual);
   // Shows a code of the key with its name.

@@ -40,7 +40,7 @@ void EditorVenLot::declararOcultos() {
       {"Text7", "Lim_NumA"},      {"Text8", "Lim_numB"},      {"Text9", "Montom_par"},
       {"Text11", "PremioPar"},    {"Text12", "Sencillo_Par"}, {"Text32", "Montocomodin"}};
   for (const auto& [nombre, columna] : montos) monto(nombre, columna);
-  for (const auto& [nombre, columna] : kComisionesOcultas) comision(nombre, columna);
+  for (const auto& [nombre, columna] : kComisionesOcultas) comisionOculta(nombre, columna);
   checkBox("Check12", "Paga Comodin Monto:").column("Pagacomodin");
   tipoDePago(0);
 }

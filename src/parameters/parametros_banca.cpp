@@ -1,27 +1,8 @@
 #include "parameters/parametros_banca.h"
 
-#include <QRegularExpression>
-
 #include "parameters/datos.h"
-#include "platform/typed_amount.h"
 
 namespace quimbara {
-namespace {
-
-// Whole minutes, or none. The procedure refuses the rest as well, but only as an error, which
-// would read as a lost connection.
-bool sonMinutos(const QString& texto) {
-  static const QRegularExpression entero("^\\s*[0-9]{0,9}\\s*$");
-  return entero.match(texto).hasMatch();
-}
-
-// A tax rate, or none; the boxes have already refused what is no amount.
-bool esPorcentaje(const QString& texto) {
-  const auto tasa = typedAmount(texto);
-  return isBlank(texto) || (tasa && *tasa >= Decimal(0) && *tasa <= Decimal(100));
-}
-
-}  // namespace
 
 ParametrosBanca::ParametrosBanca(Sesion& sesion)
     : Editor(sesion, "Form43", "Parametros Banca", {}) {
@@ -30,9 +11,11 @@ ParametrosBanca::ParametrosBanca(Sesion& sesion)
     return textBox(nombre, rotulo).column(columna).holdsAmount();
   };
   ui::TextBox& minimo = monto("Text6", "Monto Minimo Juego", "montom");
+  ui::TextBox& premios = monto("Text5", "% Imp. a la Premiación", "tasa_premio").percentage();
   ui::TextBox& mensaje = textBox("Text1", "Mensaje de Ticket").column("msgticket").minChars(50);
-  componer(ui::form({mensaje, minutos_, nombre_, ventas_, premios_, minimo}));
-  tabOrder({mensaje, minutos_, nombre_, ventas_, premios_, grabar_, deshacer_, minimo});
+  ui::TextBox& ventas = monto("Text4", "% Imp. a las Ventas", "tasa_venta").percentage();
+  componer(ui::form({mensaje, minutos_, nombre_, ventas, premios, minimo}));
+  tabOrder({mensaje, minutos_, nombre_, ventas, premios, grabar_, deshacer_, minimo});
   onKey(Qt::Key_Return, {});  // here Enter does not save
   grabar_.setEnabled(false);
 }
@@ -51,17 +34,6 @@ void ParametrosBanca::leer() {
 }
 
 bool ParametrosBanca::grabar(const db::Record& valores) {
-  if (!sonMinutos(minutos_.text())) {
-    rechazar("El campo \"Minutos Anulación\" debe ser un número entero");
-    minutos_.setFocus();
-    return false;
-  }
-  for (ui::TextBox* tasa : {&ventas_, &premios_}) {
-    if (esPorcentaje(tasa->text())) continue;
-    rechazar(QString("El valor de \"%1\" debe estar entre 0 y 100").arg(tasa->label()->text()));
-    tasa->setFocus();
-    return false;
-  }
   datos::grabarParametrosBanca(sesion(), valores);
   informar("Registro grabado sin Problemas!");
   sesion().nombre_banca = nombre_.text();

@@ -15,10 +15,9 @@ class ParametrosBanca : public Editor {
   void leer();
 
   ui::TextBox& nombre_ = textBox("Text3", "Nombre Banca").column("Name_banca");
-  ui::TextBox& minutos_ = textBox("Text2", "Minutos Anulación").column("tiempo_anula").amount();
-  ui::TextBox& ventas_ = textBox("Text4", "% Imp. a las Ventas").column("tasa_venta").holdsAmount();
-  ui::TextBox& premios_ =
-      textBox("Text5", "% Imp. a la Premiación").column("tasa_premio").holdsAmount();
+  // Whole minutes, or none.
+  ui::TextBox& minutos_ =
+      textBox("Text2", "Minutos Anulación").column("tiempo_anula").holdsCount(999'999'999);
 };
 
 }  // namespace quimbara

@@ -83,7 +83,7 @@ bool EditorDupleta::grabar(const db::Record& /*valores*/) {
   }
   codigo_.setText(codigo_.text().toUpper());
   nombre_.setText(nombre_.text().toUpper());
-  if (!revisarMontos()) return false;
+  rellenarMontos();
 
   db::Record dupleta = values();
   dupleta.set("cod_lot1", primerapalabra(agrega() ? primera_.text() : primeraFija_.text()));

@@ -1,28 +1,11 @@
 #include "sellers/editor_vendedor.h"
 
-#include <QRegularExpression>
-
 #include "core/datos.h"
 #include "core/formas/texto_de_grabado.h"
 #include "sellers/codigos.h"
 #include "sellers/datos.h"
 
 namespace quimbara {
-namespace {
-
-bool esNumeroDeDias(const QString& texto) {
-  static const QRegularExpression entero("^[0-9]{1,9}$");
-  return entero.match(texto.trimmed()).hasMatch();
-}
-
-bool rechazarCifra(ui::TextBox& caja, const QString& esperado) {
-  rechazar(QString("El campo \"%1\" debe ser %2").arg(caja.label()->text(), esperado));
-  caja.setFocus();
-  return false;
-}
-
-}  // namespace
-
 EditorVendedor::EditorVendedor(Sesion& sesion, const Edicion& edicion)
     : Editor(sesion, "Form11",
              edicion.modo == Modo::Agregar ? "Agregando Vendedores" : "Modificando Vendedores",
@@ -67,7 +50,6 @@ void EditorVendedor::mostrarValoresIniciales() {
 bool EditorVendedor::grabar(const db::Record& /*valores*/) {
   if (!comprobarCodigo()) return false;
   rellenarVacios();
-  if (!comprobarCifras()) return false;
   if (!datos::grabarVendedor(sesion(), modo(), vendedorEscrito())) {
     rechazar("Hubo problemas realizando la transaccion!");
     return false;
@@ -95,12 +77,6 @@ void EditorVendedor::rellenarVacios() {
     if (isBlank(caja->text())) caja->setText("0");
   }
   if (isBlank(ficha_.diasCaduca.text())) ficha_.diasCaduca.setText(kDiasCaducaPorOmision);
-}
-
-// The amounts have been checked by their boxes.
-bool EditorVendedor::comprobarCifras() {
-  return esNumeroDeDias(ficha_.diasCaduca.text()) ||
-         rechazarCifra(ficha_.diasCaduca, "un número entero");
 }
 
 db::Record EditorVendedor::vendedorEscrito() const {

@@ -15,7 +15,6 @@ class EditorVendedor : public Editor {
   void mostrarValoresIniciales();
   bool comprobarCodigo();
   void rellenarVacios();
-  bool comprobarCifras();
   db::Record vendedorEscrito() const;
 
   FichaVendedor ficha_{*this, FichaVendedor::Captura};

@@ -1,43 +1,38 @@
 #include "sellers/ficha_vendedor.h"
 
+#include "core/terminos.h"
 #include "sellers/codigos.h"
 
 namespace quimbara {
 namespace {
 
-struct ImporteOculto {
-  const char* nombre;
-  const char* columna;
-  const char* etiqueta;
-};
-
-constexpr ImporteOculto kImportesOcultos[] = {
-    {"Text30", "impuesto", "% Impuesto"},
+constexpr std::pair<const char*, const char*> kImportesOcultos[] = {
+    {"Text30", "impuesto"},
     // Triples, the terminals' lesser prizes and the wildcard.
-    {"Text29", "minimo_tri", "Monto Minimo de Juego"},
-    {"Text27", "lim_tri", "Limites"},
-    {"Text25", "comi_tri", "Comision  Vta"},
-    {"Text19", "p_tri_1", "1er Premio"},
-    {"Text20", "p_tri_2", "2do Premio"},
-    {"Text21", "p_tri_3", "3cer Premio"},
-    {"Text23", "p_ter_2", "2do Premio"},
-    {"Text24", "p_ter_3", "3cer Premio"},
-    {"Text32", "montocomodin", "Paga Comodin Monto:"},
+    {"Text29", "minimo_tri"},
+    {"Text27", "lim_tri"},
+    {"Text25", "comi_tri"},
+    {"Text19", "p_tri_1"},
+    {"Text20", "p_tri_2"},
+    {"Text21", "p_tri_3"},
+    {"Text23", "p_ter_2"},
+    {"Text24", "p_ter_3"},
+    {"Text32", "montocomodin"},
     // Digits.
-    {"Text17", "montom_digito", "Monto Minimo de Juego"},
-    {"Text16", "lim_digito", "Limites"},
-    {"Text15", "comi_digito", "Comision  Vta"},
-    {"Text14", "premio_digito", "1er Premio"},
+    {"Text17", "montom_digito"},
+    {"Text16", "lim_digito"},
+    {"Text15", "comi_digito"},
+    {"Text14", "premio_digito"},
     // Pairs.
-    {"Text13", "lim_numa", "Número A --->"},
-    {"Text8", "lim_numb", "Número B --->"},
-    {"Text9", "montom_par", "Monto Minimo de Juego"},
-    {"Text10", "comispar", "Comision  Vta"},
-    {"Text11", "premiopar", "1er Premio"},
-    {"Text12", "sencillo_par", "Premio Sencillo"},
+    {"Text13", "lim_numa"},
+    {"Text8", "lim_numb"},
+    {"Text9", "montom_par"},
+    {"Text10", "comispar"},
+    {"Text11", "premiopar"},
+    {"Text12", "sencillo_par"},
     // Participation, for which the table has no columns.
-    {"Parti_gan", "parti_gan", "% Ganancias"},
-    {"Parti_per", "parti_per", "% Perdidas"},
+    {"Parti_gan", "parti_gan"},
+    {"Parti_per", "parti_per"},
 };
 
 }  // namespace
@@ -68,8 +63,9 @@ ui::Item FichaVendedor::componer(const ui::Items& juntoAClave) {
 }
 
 void FichaVendedor::declararOcultos() {
-  for (const ImporteOculto& oculto : kImportesOcultos) {
-    importe(oculto.nombre, oculto.columna, oculto.etiqueta);
+  // Their labels are never shown, but name them in a message.
+  for (const auto& [nombre, columna] : kImportesOcultos) {
+    importe(nombre, columna, terminoDeVenta(columna).nombre);
   }
   texto("Text31", "rif", "R.I.F.");
   texto("Text33", "nit", "N.I.T.");
@@ -91,6 +87,7 @@ ui::TextBox& FichaVendedor::texto(const QString& nombre, const QString& columna,
 ui::TextBox& FichaVendedor::importe(const QString& nombre, const QString& columna,
                                     const QString& etiqueta) {
   importes << &texto(nombre, columna, etiqueta).holdsAmount();
+  if (terminoDeVenta(columna).tasa) importes.last()->percentage();
   return *importes.last();
 }
 

@@ -40,8 +40,9 @@ class FichaVendedor {
   ui::ComboBox& grupo = lista("Combo1", "nombregrupo", "Grupo al Que Pertenece");
   ui::TextBox& comisionJefe =
       importe("Text7", "comision_jefe", segunUso("% Comi. Jefe Grupo", "% Comision al Jefe Grupo"));
-  ui::TextBox& diasCaduca =
-      texto("Text34", "diascaduca", segunUso("Dias Caduca", "Caduca Tickets")).limit(9).amount();
+  ui::TextBox& diasCaduca = texto("Text34", "diascaduca", segunUso("Dias Caduca", "Caduca Tickets"))
+                                .limit(9)
+                                .holdsCount(999'999'999);
   ui::TextBox& clave =
       texto("Text6", "clave_vend",
             segunUso("** Clave de Acceso al Sistema", "Clave de Acceso al Sistema"))

@@ -45,9 +45,11 @@ void AsignarImpuesto::loaded() {
   impuesto_.setCurrentIndex(0);
 }
 
+// The box has checked a percentage that it holds; an empty one is none.
 bool AsignarImpuesto::grabar(const db::Record& /*valores*/) {
-  return informarResultado(datos::asignarImpuesto(
-      sesion(), vendedor_, primerapalabra(impuesto_.text()), porcentaje_.value()));
+  const auto porcentaje = montoDe(porcentaje_);
+  return porcentaje && informarResultado(datos::asignarImpuesto(
+                           sesion(), vendedor_, primerapalabra(impuesto_.text()), *porcentaje));
 }
 
 }  // namespace quimbara

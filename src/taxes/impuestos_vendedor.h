@@ -29,7 +29,7 @@ class AsignarImpuesto : public Editor {
 
   const QString vendedor_;
   ui::ComboBox& impuesto_ = comboBox("Combo1", "Impuesto").pickOnly().minChars(40);
-  ui::TextBox& porcentaje_ = textBox("Text1", "Porcentaje").holdsAmount().limit(7);
+  ui::TextBox& porcentaje_ = textBox("Text1", "Porcentaje").holdsAmount().percentage().limit(7);
 };
 
 }  // namespace quimbara

@@ -31,7 +31,12 @@ struct EditorCase {
   const char* amountBox = nullptr;
   const char* amountColumn = nullptr;
   bool rate = false;
-  const char* reveal = nullptr;  // clicked to show that box
+  const char* reveal = nullptr;      // clicked to show that box
+  const char* amountName = nullptr;  // as its messages call it
+  // One box that takes a rate, with the same.
+  const char* rateBox = nullptr;
+  const char* rateColumn = nullptr;
+  const char* rateName = nullptr;
 };
 
 // Boxes that are shown and never saved.
@@ -49,11 +54,39 @@ const EditorCase kEditors[] = {
      "sencillo_pares",
      "sencillo_par",
      false,
-     "Check9"},
+     "Check9",
+     "Premio",
+     "comision_pares",
+     "comispar",
+     "Comision  Vta"},
     {"Form7", "jugadas", "form2", {"Nuevo"}},
     {"Form8", "jugadeta", "Form6", {"Nuevo"}},
-    {"dup00002", "dupletas", "DUP00001", {"Modificar"}, "Grabar", "limite", "limite"},
-    {"Form11", "vendedor", "Form3", {"Nuevo"}, "Grabar", "Text26", "lim_ter"},
+    {"dup00002",
+     "dupletas",
+     "DUP00001",
+     {"Modificar"},
+     "Grabar",
+     "limite",
+     "limite",
+     false,
+     nullptr,
+     "Limite Número",
+     "comision",
+     "comision",
+     "Comision  Vta"},
+    {"Form11",
+     "vendedor",
+     "Form3",
+     {"Nuevo"},
+     "Grabar",
+     "Text26",
+     "lim_ter",
+     false,
+     nullptr,
+     "Limites",
+     "Text18",
+     "comi_ter",
+     "Comision  Vta"},
     {"Form13", "usuarios", "Form4", {"Nuevo"}},
     {"editaven_imp",
      "vend_imp",
@@ -62,16 +95,87 @@ const EditorCase kEditors[] = {
      "Grabar",
      "Text1",
      "porcentaje_impuesto",
-     true},
-    {"Form12", "ven_lot", "Form44", {"XPButton2"}, "Grabar", "Text16", "lim_ter"},
-    {"Form16", "vendespec", "paramvendespe", {"XPButton2"}, "Grabar", "Text3", "lim_tri"},
-    {"Form10", "lotespec", "Form46", {"XPButton2"}, "Grabar", "Text1", "minimo_tri"},
-    {"Form43", "parametros_banca", "Form43", {}, "Grabar", "Text6", "montom"},
+     true,
+     nullptr,
+     "Porcentaje",
+     "Text1",
+     "porcentaje_impuesto",
+     "Porcentaje"},
+    {"Form12",
+     "ven_lot",
+     "Form44",
+     {"XPButton2"},
+     "Grabar",
+     "Text16",
+     "lim_ter",
+     false,
+     nullptr,
+     "Límite Terminal",
+     "impuesto",
+     "impuesto",
+     "% Impuesto"},
+    {"Form16",
+     "vendespec",
+     "paramvendespe",
+     {"XPButton2"},
+     "Grabar",
+     "Text3",
+     "lim_tri",
+     false,
+     nullptr,
+     "Límite Triple",
+     "Text5",
+     "comi_tri",
+     "Comisión Triple"},
+    {"Form10",
+     "lotespec",
+     "Form46",
+     {"XPButton2"},
+     "Grabar",
+     "Text1",
+     "minimo_tri",
+     false,
+     nullptr,
+     "Monto Mínimo Triple",
+     "Text5",
+     "comi_tri",
+     "Comisión Triple"},
+    {"Form43",
+     "parametros_banca",
+     "Form43",
+     {},
+     "Grabar",
+     "Text6",
+     "montom",
+     false,
+     nullptr,
+     "Monto Minimo Juego",
+     "Text4",
+     "tasa_venta",
+     "% Imp. a las Ventas"},
     {"editacuenta", "cuentas", "mastercuenta", {"Nuevo"}},
     {"editagasto", "gastos", "mastergastos", {"Command1", "Command1"}},
     {"Form52", "movimientos", "Form51", {"Command1", "Command1"}},
     {"Form28", "movimientos", "Form27", {"Grabar"}},
 };
+
+// What a box says of each typed text: the amount stored, or why it is refused.
+struct TypedCase {
+  QString typed, stored, fault;
+};
+
+const TypedCase kTypedAmounts[] = {{"12,50", "12.5", ""},
+                                   {"12.50", "12.5", ""},
+                                   {"1.234,50", "1234.5", ""},
+                                   {"1250", "1250", ""},
+                                   {"1,2,3", "", "no es un monto válido"},
+                                   {"1e2", "", "no es un monto válido"},
+                                   {"-0.01", "", "no puede ser negativo"},
+                                   {"1.250", "", "es ambiguo: escriba \"1.250,00\" o \"1,25\""}};
+
+QString refusal(const QString& name, const QString& fault) {
+  return QString("El valor de \"%1\" %2").arg(name, fault);
+}
 
 bool sameValue(const QString& typed, const QString& stored) {
   const auto number = Decimal::parse(typed);
@@ -208,27 +312,42 @@ TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
 
 class AmountBoxTest : public BadInputTest {};
 
-TEST_P(AmountBoxTest, ReadsAnAmountAsTheHouseWritesIt) {
+TEST_P(AmountBoxTest, ReadsAnAmountAsTheHouseWritesItAndRefusesWhatItIsNotNamingTheField) {
   sql("DELETE FROM vend_imp WHERE codvendedor = '00001'");
-  const struct {
-    QString typed, stored;  // none stored when empty
-  } cases[] = {{"12,50", "12.5"}, {"12.50", "12.5"}, {"1.234,50", "1234.5"}, {"1,2,3", ""}};
-  for (const auto& each : cases) {
+  for (TypedCase each : kTypedAmounts) {
     SCOPED_TRACE(each.typed.toStdString());
+    if (GetParam().rate && Decimal::from(each.stored.isEmpty() ? "0" : each.stored) > 100) {
+      each = {each.typed, "", "no puede ser mayor de 100"};
+    }
     openFilled();
     if (GetParam().reveal && !editor_.shows(GetParam().amountBox)) editor_.click(GetParam().reveal);
     editor_.type(GetParam().amountBox, each.typed);
-    // A rate above 100 is read, and refused by the procedure.
-    const bool refused =
-        each.stored.isEmpty() || (GetParam().rate && Decimal::from(each.stored) > 100);
     QStringList stored;
     for (const QString& cell : save(GetParam().amountColumn)) {
       stored << Decimal::from(cell).plain();
     }
-    if (each.stored.isEmpty()) {
-      EXPECT_THAT(said_, ElementsAre(Has("no es un monto válido")));
+    if (!each.fault.isEmpty()) {
+      EXPECT_THAT(said_, ElementsAre(refusal(GetParam().amountName, each.fault)));
     }
-    EXPECT_EQ(stored, refused ? QStringList() : QStringList{each.stored});
+    EXPECT_EQ(stored, each.fault.isEmpty() ? QStringList{each.stored} : QStringList());
+  }
+}
+
+TEST_P(AmountBoxTest, RefusesARateAbove100NamingTheField) {
+  sql("DELETE FROM vend_imp WHERE codvendedor = '00001'");
+  for (const QString typed : {"100,001", "100"}) {
+    SCOPED_TRACE(typed.toStdString());
+    openFilled();
+    if (GetParam().reveal && !editor_.shows(GetParam().rateBox)) editor_.click(GetParam().reveal);
+    editor_.type(GetParam().rateBox, typed);
+    QStringList stored;
+    for (const QString& cell : save(GetParam().rateColumn)) stored << Decimal::from(cell).plain();
+    if (typed == "100") {
+      EXPECT_EQ(stored, QStringList{"100"});
+    } else {
+      EXPECT_THAT(said_, ElementsAre(refusal(GetParam().rateName, "no puede ser mayor de 100")));
+      EXPECT_THAT(stored, IsEmpty());
+    }
   }
 }
 
@@ -299,36 +418,47 @@ TEST_F(SampleHouseTest, OtherWindowsReadAnAmountAsTheHouseWritesIt) {
           ->sectionClicked(section);
     };
   };
+  const auto bulk = [this] { open("Form48").tick("List1", "00002").click("Label27"); };
   const struct {
-    const char *window, *box, *action, *stored;  // the query gives what was stored
+    const char *window, *box, *name, *action, *stored;  // the query gives what was stored
     ui::Handler reach;
+    bool rate = false;
   } windows[] = {
-      {"Form14", "Text2", "Grabar", "SELECT monto_bloq FROM bloqueos WHERE numero_bloq = '13'",
+      {"Form14", "Text2", "Monto a Limitar", "Grabar",
+       "SELECT monto_bloq FROM bloqueos WHERE numero_bloq = '13'",
        [this] { open("Form14").tick("List1", "A13").type("Text1", "13"); }},
-      {"Form45", "Text4", "XPButton1",
+      {"Form45", "Text4", "Lim. Ter.", "XPButton1",
        "SELECT DISTINCT lim_ter FROM ven_lot WHERE codvendedor = '00001'", column(2)},
-      {"Form48", "lim_num_a", "XPButton1",
-       "SELECT DISTINCT lim_numa FROM ven_lot WHERE codvendedor = '00002'",
-       [this] { open("Form48").tick("List1", "00002").click("Label27"); }},
+      {"Form45", "Text4", "Comi. Ter.", "XPButton1",
+       "SELECT DISTINCT comi_ter FROM ven_lot WHERE codvendedor = '00001'", column(3), true},
+      {"Form48", "lim_num_a", "Limite", "XPButton1",
+       "SELECT DISTINCT lim_numa FROM ven_lot WHERE codvendedor = '00002'", bulk},
+      {"Form48", "comision_pares", "Comision  Vta", "XPButton1",
+       "SELECT DISTINCT comispar FROM ven_lot WHERE codvendedor = '00002'", bulk, true},
   };
-  const struct {
-    QString typed, stored;  // none stored when empty
-  } cases[] = {{"12,50", "12.5"}, {"12.50", "12.5"}, {"1.234,50", "1234.5"}, {"1,2,3", ""}};
+  std::vector<TypedCase> cases(std::begin(kTypedAmounts), std::end(kTypedAmounts));
+  cases.push_back({"100,001", "100.001", ""});
   for (const auto& window : windows) {
-    for (const auto& each : cases) {
-      SCOPED_TRACE((window.window + (" <- " + each.typed)).toStdString());
-      sql("DELETE FROM bloqueos; UPDATE ven_lot SET lim_ter = 0, lim_numa = 0");
+    for (TypedCase each : cases) {
+      SCOPED_TRACE(
+          QString("%1 %2 <- %3").arg(window.window, window.name, each.typed).toStdString());
+      if (window.rate && each.fault.isEmpty() && Decimal::from(each.stored) > 100) {
+        each = {each.typed, "", "no puede ser mayor de 100"};
+      }
+      sql("DELETE FROM bloqueos; UPDATE ven_lot SET lim_ter = 0, lim_numa = 0, comi_ter = 0, "
+          "comispar = 0");
       window.reach();
       const Screen screen(window.window);
       screen.type(window.box, each.typed).click(window.action);
       const QStringList said = messages();
       EXPECT_THAT(said, Not(Contains(Has(errorMessageWithoutNumber()))));
       QStringList stored;
-      if (each.stored.isEmpty()) {
-        EXPECT_THAT(said, ElementsAre(Has("no es un monto válido")));
-      } else {
-        for (const QString& cell : sql(window.stored)) stored << Decimal::from(cell).plain();
+      for (const QString& cell : sql(window.stored)) stored << Decimal::from(cell).plain();
+      if (each.fault.isEmpty()) {
         EXPECT_EQ(stored, QStringList{each.stored});
+      } else {
+        EXPECT_THAT(said, ElementsAre(refusal(window.name, each.fault)));
+        EXPECT_THAT(stored, testing::Each(QString("0")));
       }
       if (screen.isOpen()) screen.close();
     }

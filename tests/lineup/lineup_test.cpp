@@ -83,7 +83,7 @@ TEST_F(LineupTest, RowAfterEachSaveEqualsAFreshRead) {
   // Each type is added, then turned into the next with another amount.
   for (int type = 0; type < 5; ++type) {
     const QString code = QString::number(type);
-    addMovement("D" + code, code, type == 1 ? "-70" : "1" + code + ".005");
+    addMovement("D" + code, code, type == 1 ? "-70" : "1" + code + ",005");
     expectFresh("add " + code);
     movements_.select(type + 1).click("Command1");
     editor_.pick("txtdescri_mov", QString::number((type + 1) % 5));

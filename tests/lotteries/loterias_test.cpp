@@ -67,7 +67,7 @@ TEST_F(LotteriesTest, IsAddedChangedAndDeletedWithItsAccumulationTable) {
 
   master_.press(Qt::Key_Return);
   EXPECT_FALSE(editor_.enabled("Text1"));
-  editor_.type("lim_num_a", "1.000").click("Grabar");
+  editor_.type("lim_num_a", "1.00").click("Grabar");
   EXPECT_EQ(master_.text("lim_num_a"), "1");
 
   answer(ui::Answer::No);
@@ -158,7 +158,7 @@ TEST_F(LotteriesTest, NegativeTermsRatesAboveOneHundredAndImpossibleTimesAreRefu
       {"lim_num_a", "-0,001", refused("Limite Número", negative)},
       {"Min_pares", "-1", refused("Monto Minimo de Juego", negative)},
       {"comision_pares", "-1", refused("Comision  Vta", negative)},
-      {"comision_pares", "100.001", refused("Comision  Vta", "no puede ser mayor de 100")},
+      {"comision_pares", "100,001", refused("Comision  Vta", "no puede ser mayor de 100")},
       {"DTPicker1", "99:99:99", refused("Lunes", noTime + "99:99:99")},
       {"DTPicker1", "24:00:00", refused("Lunes", noTime + "24:00:00")},
       {"DTPicker1", "12:60:00", refused("Lunes", noTime + "12:60:00")},
@@ -198,6 +198,17 @@ TEST_F(LotteriesTest, NegativeTermsRatesAboveOneHundredAndImpossibleTimesAreRefu
   EXPECT_THAT(messages(), ElementsAre(kExito));
   EXPECT_EQ(value("SELECT comispar, sencillo_par, p_ter_1, hora_1, hora_2 FROM loterias"),
             "100|0|0|07:05:00|23:00:02");
+}
+
+TEST_F(LotteriesTest, StoredTermThatTheEditorHidesIsNamedWhenItStopsASave) {
+  insertNumberLottery();
+  sql("UPDATE loterias SET comi_tri = 150");
+  option("Command12");
+  master_.click("Modificar");
+  editor_.type("Text2", "Otro nombre").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Comisión Triple\" no puede ser mayor de 100"));
+  EXPECT_TRUE(editor_.isOpen());
+  EXPECT_EQ(value("SELECT desc_lot FROM loterias"), "Numeros");
 }
 
 TEST_F(LotteriesTest, ActlotRefusesNegativeAmountsAndRatesOrTaxesAboveOneHundred) {

@@ -21,7 +21,7 @@ class BlockingTest : public EmptyHouseTest {
 TEST_F(BlockingTest, BlocksTheTickedLotteriesAndReplacesAnAmount) {
   EXPECT_THAT(window.items("Combo2"), ElementsAre("01 - Aries", "* - Todas"));
   window.tick("List1", "AAA Una").click("Label6");
-  window.type("Text1", "s-1s23").type("Text2", "1,5x0");
+  window.type("Text1", "s-1s23").type("Text2", "1,50");
   window.pick("Combo1", "ZOD").pick("Combo2", "01").click("Grabar");
   EXPECT_THAT(window.rows(), ElementsAre("BBB|Otra|S12|1.5|01 - Aries|ZOD - Zodiacal"));
   EXPECT_EQ(window.text("Text1") + window.text("Text2"), "");

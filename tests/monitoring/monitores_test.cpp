@@ -83,7 +83,7 @@ TEST_F(MonitorTest, ListsEachPlayTypeUnderItsFilters) {
   const struct {
     QString type, number, amount, seller, line, total;
   } cases[] = {
-      {"1", "", "abc", "", "045 -> 1.500,00\t\t 123 -> 40,00\t\t ", "1.540,00 - Triples"},
+      {"1", "", "", "", "045 -> 1.500,00\t\t 123 -> 40,00\t\t ", "1.540,00 - Triples"},
       {"1", "", "40.5", "", "045 -> 1.500,00\t\t ", "1.500,00 - Triples"},
       {"1", "", "1.234,50", "", "045 -> 1.500,00\t\t ", "1.500,00 - Triples"},
       {"1", "123", "10", "v1", "123 -> 10,00\t\t ", "10,00 - Triples"},

@@ -80,13 +80,23 @@ TEST_F(AccountsAndExpensesTest, AddsAnExpenseToTheListedSellerOnTheServersDate) 
   expenseEditor.type("txtnomov", " ").press(Qt::Key_Return);
   expenseEditor.type("txtnomov", "g1").press(Qt::Key_Return);
   expenseEditor.type("txtmonto_mov", "12..50").press(Qt::Key_Return);
-  expenseEditor.type("txtmonto_mov", "12,50").press(Qt::Key_Return);
+  for (const char* refused : {"12,50", "1.250", "-3"}) {
+    expenseEditor.type("txtmonto_mov", refused).press(Qt::Key_Return);
+  }
+  expenseEditor.type("txtmonto_mov", "1.250,00").press(Qt::Key_Return);
   expenseEditor.type("txtnomov", "G7").press(Qt::Key_Return);
-  const QString noAmount = "El valor de \"Monto Egreso Bs.\" no es un monto válido";
-  EXPECT_THAT(messages(), ElementsAre("Debe especificar el Nro. del Documento", noAmount, noAmount,
-                                      "Hubo problemas para actualizar registro",
-                                      "Movimiento Grabado Correctamente"));
-  EXPECT_THAT(day.rows(), ElementsAre("G1|Agua|5", "G7||13"));
+  const QString amount = "El valor de \"Monto Egreso Bs.\" ";
+  EXPECT_THAT(
+      messages(),
+      ElementsAre("Debe especificar el Nro. del Documento", amount + "no es un monto válido",
+                  amount + "no es un monto válido", amount + "no puede tener decimales",
+                  amount + "es ambiguo: escriba \"1.250,00\" o \"1,25\"",
+                  amount + "no puede ser negativo", "Hubo problemas para actualizar registro",
+                  "Movimiento Grabado Correctamente"));
+  EXPECT_THAT(day.rows(), ElementsAre("G1|Agua|5", "G7||1250"));
+  const QString cents =
+      "SELECT return_value FROM actgastos('0', 'G8', '', 12.5, '%1', 'V3', '', '0')";
+  EXPECT_EQ(value(cents.arg(today().toString("dd/MM/yyyy"))), "1");
   EXPECT_EQ(value("SELECT vendedor, current_date - fecha_gasto FROM gastos WHERE nrogasto = 'G7'"),
             "V3|0");
 }

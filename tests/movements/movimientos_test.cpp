@@ -8,6 +8,7 @@ const QString kIncomplete = "Debe llenar los campos correctamente";
 const QString kNotSaved = "Hubo problemas para actualizar registro";
 const QString kNumberUsed = "El Nro. de Documento ya ha sido utilizado, Por favor verifique!";
 const QString kNoAmount = "El valor de \"Monto Movimiento\" no es un monto válido";
+const QString kNoCents = "El valor de \"Monto Movimiento\" no puede tener decimales";
 const QString kStored =
     "SELECT nromov, descri_mov, monto_mov, fecha_mov - current_date, cod_vendedor, observa_mov, "
     "codigo_cuenta, tipo_pago_mov, operador FROM movimientos ORDER BY id";
@@ -104,29 +105,37 @@ TEST_F(SellerMovementsTest, AmountsAreReadWithACommaAsInTheHouseFormat) {
   const Screen list = open("Form27", db::Record().set("codvendedor", "B").set("nombre_vend", "Be"));
   const Screen older("Form28");
   openMovements();
+  // The older editor keeps whole amounts: it refuses cents rather than round them.
+  const QString ambiguous =
+      "El valor de \"Monto Movimiento\" es ambiguo: escriba \"1.250,00\" o \"1,25\"";
   const struct {
-    QString typed, stored, storedByTheOlderEditor;  // none stored when empty
-  } cases[] = {{"12,50", "12,5", "13"}, {"12.50", "12,5", "13"}, {"1.234,50", "1234,5", "1235"},
-               {"-0,4", "-0,4", "0"},   {"1,2,3", "", ""},       {"1.23,4", "", ""}};
+    QString typed, stored, said, storedByTheOlderEditor, olderSaid;  // none stored when empty
+  } cases[] = {{"12,50", "12,5", kMovementSaved, "", kNoCents},
+               {"12.50", "12,5", kMovementSaved, "", kNoCents},
+               {"1.234,50", "1234,5", kMovementSaved, "", kNoCents},
+               {"-0,4", "-0,4", kMovementSaved, "", kNoCents},
+               {"5", "5", kMovementSaved, "5", kMovementSaved},
+               {"1,2,3", "", kNoAmount, "", kNoAmount},
+               {"1.23,4", "", kNoAmount, "", kNoAmount},
+               {"1.250", "", ambiguous, "", ambiguous}};
   const QString amountOf = "SELECT monto_mov FROM movimientos WHERE nromov = '%1'";
   int number = 0;
   for (const auto& each : cases) {
     SCOPED_TRACE(each.typed.toStdString());
-    const QString said = each.stored.isEmpty() ? kNoAmount : kMovementSaved;
     const QString current = "C" + QString::number(++number);
     addMovement(current, "0", each.typed);
-    EXPECT_THAT(messages(), ElementsAre(said));
+    EXPECT_THAT(messages(), ElementsAre(each.said));
     EXPECT_EQ(value(amountOf.arg(current)), each.stored);
     if (editor_.isOpen()) editor_.close();
 
     list.click("Grabar");
     older.type("txtnomov", "O" + QString::number(number)).pick("txtdescri_mov", "0");
     older.type("txtmonto_mov", each.typed).click("Grabar");
-    EXPECT_THAT(messages(), ElementsAre(said));
+    EXPECT_THAT(messages(), ElementsAre(each.olderSaid));
     EXPECT_EQ(value(amountOf.arg("O" + QString::number(number))), each.storedByTheOlderEditor);
     if (older.isOpen()) older.close();
   }
-  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|1.259,10|-1.259,10|0|-1.259,10");
+  EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|1.264,10|-1.264,10|0|-1.264,10");
 }
 
 // A save whose answer was lost, repeated from another editor.
@@ -203,7 +212,7 @@ TEST_F(SellerMovementsTest, SharedNumberIsModifiedAndDeletedOnlyForItsSellerAndD
                                       question, kProblema));
 }
 
-TEST_F(SellerMovementsTest, OlderEditorRoundsOnlyWhatWasTypedAndKeepsSellerAndDate) {
+TEST_F(SellerMovementsTest, OlderEditorRefusesCentsTypedAndKeepsAStoredAmountSellerAndDate) {
   book("B", "0.- Pago Vendedor a Banca", "250.4", 1);
   const Screen lineup = open("Form26");
   const Screen list = open("Form27", db::Record().set("codvendedor", "B").set("nombre_vend", "Be"));
@@ -214,10 +223,11 @@ TEST_F(SellerMovementsTest, OlderEditorRoundsOnlyWhatWasTypedAndKeepsSellerAndDa
   list.click("Grabar");
   EXPECT_EQ(editor.pick("txtdescri_mov", "0").text("txtmonto_mov"), "250");
   editor.type("txtnomov", "M1").type("txtmonto_mov", "1.5").click("Grabar");
+  editor.type("txtmonto_mov", "2").click("Grabar");
   dynamic_cast<EditorMovimiento&>(editor.window()).actmem();
   editor.type("txtnomov", "2").click("Grabar");
   EXPECT_EQ(figures(lineup)[1], "B|-250,40|0|0|2|-250,40|0|-250,40");
-  EXPECT_THAT(messages(), ElementsAre(kMovementSaved, kNotSaved, kMovementSaved));
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved, kNoCents, kNotSaved, kMovementSaved));
   EXPECT_THAT(sql(kStored),
               ElementsAre("M1|0.- Pago Vendedor a Banca|250,4|-1|B|Nota|NULL|NULL|NULL",
                           "2|0.- Pago Vendedor a Banca|2|0|B||CAJA1|0|NULL"));

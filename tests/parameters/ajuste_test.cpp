@@ -75,10 +75,15 @@ TEST_F(BulkAdjustmentTest, IncompleteOrBadInputChangesNothing) {
     bulk_.type("comision_pares", typed).click("XPButton1");
     EXPECT_THAT(messages(), ElementsAre("El valor de \"Comision  Vta\" no es un monto válido"));
   }
-  for (const char* typed : {"-1", "12345678901", "100.5"}) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"-1", "no puede ser negativo"},
+      {"-0.01", "no puede ser negativo"},
+      {"12345678901", "no puede ser mayor de 100"},
+      {"100,001", "no puede ser mayor de 100"},
+      {"100.001", "es ambiguo: escriba \"100.001,00\" o \"100,001\""}};
+  for (const auto& [typed, fault] : refused) {
     bulk_.type("comision_pares", typed).click("XPButton1");
-    EXPECT_THAT(messages(),
-                ElementsAre(kApply, "Hubo problemas al realizar el Ajuste de parámetros"));
+    EXPECT_THAT(messages(), ElementsAre(QString("El valor de \"Comision  Vta\" ") + fault));
   }
   EXPECT_EQ(bulk_.ticked("List1").size(), 2);
   EXPECT_THAT(sql("SELECT * FROM ven_lot"), IsEmpty());

@@ -4,7 +4,7 @@ namespace quimbara::test {
 namespace {
 
 const QString kSaved = "Registro grabado sin Problemas!";
-const QString kMinutesRefused = "El campo \"Minutos Anulación\" debe ser un número entero";
+const QString kMinutes = "El valor de \"Minutos Anulación\" ";
 
 class HouseParametersTest : public EmptyHouseTest {
  protected:
@@ -40,9 +40,15 @@ TEST_F(HouseParametersTest, NeitherAFailedReadNorARefusedSaveChangesTheRow) {
   resumeServing();
 
   option("XPButton17");
-  for (const char* minutes : {"cinco", "2.5", "2,5", "-5", "9999999999"}) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"cinco", "debe ser un número entero"},
+      {"2.5", "debe ser un número entero"},
+      {"2,5", "debe ser un número entero"},
+      {"-3", "no puede ser negativo"},
+      {"99999999999", "no puede ser mayor de 999999999"}};
+  for (const auto& [minutes, fault] : refused) {
     house_.type("Text3", "Nueva").type("Text2", minutes).click("Grabar");
-    EXPECT_THAT(messages(), ElementsAre(kMinutesRefused)) << minutes;
+    EXPECT_THAT(messages(), ElementsAre(kMinutes + fault)) << minutes;
     EXPECT_EQ(house_.text("Text2"), minutes);
   }
   house_.type("Text2", "5");
@@ -51,7 +57,7 @@ TEST_F(HouseParametersTest, NeitherAFailedReadNorARefusedSaveChangesTheRow) {
         std::tuple{"Text5", "100,001", "% Imp. a la Premiación"}}) {
     house_.type(box, rate).click("Grabar");
     EXPECT_THAT(messages(),
-                ElementsAre(QString("El valor de \"%1\" debe estar entre 0 y 100").arg(label)));
+                ElementsAre(QString("El valor de \"%1\" no puede ser mayor de 100").arg(label)));
     EXPECT_EQ(house_.focused(), box);
     house_.type(box, "");
   }

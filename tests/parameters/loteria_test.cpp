@@ -17,8 +17,8 @@ TEST_F(LotteryPlayParametersTest, RowIsAddedSilentlyChangedWithAMessageAndDelete
   openLottery("AST").select(1).press(Qt::Key_Return);
   EXPECT_EQ(editor_.title(), "Jugadas Especiales para (AST - Nombre)");
   EXPECT_EQ(editor_.text("Text12"), "0");
-  // The eleventh is the one box that takes no point.
-  for (const char* typed : {"0.5", "2", "3", "4", "2.5", "6", "7", "8", "9", "10", "1.1", "1.2"}) {
+  // The eleventh is the one box of whole units.
+  for (const char* typed : {"0.5", "2", "3", "4", "2.5", "6", "7", "8", "9", "10", "11", "1.2"}) {
     editor_.keys(typed).press(Qt::Key_Tab);
   }
   editor_.click("Grabar");
@@ -28,9 +28,15 @@ TEST_F(LotteryPlayParametersTest, RowIsAddedSilentlyChangedWithAMessageAndDelete
   grid_.click("XPButton2");
   EXPECT_EQ(editor_.text("Text1") + '|' + editor_.text("Text5"), "0,5|2.5");
   editor_.type("Text3", "1234567").click("Grabar").type("Text3", ".").click("Grabar");
-  editor_.type("Text3", "").click("Grabar");
+  editor_.type("Text3", "")
+      .type("Text9", "1.1")
+      .click("Grabar")
+      .type("Text9", "11")
+      .click("Grabar");
   EXPECT_THAT(messages(),
-              ElementsAre(Has("\"1234567\" no es un monto"), Has("\".\" no es un monto"),
+              ElementsAre("El valor de \"Límite Triple\" no puede ser mayor de 999999,999",
+                          "El valor de \"Límite Triple\" no es un monto válido",
+                          "El valor de \"3er Premio Triple\" no puede tener decimales",
                           "Se Actualizo perfectamente ASTZO"));
   EXPECT_EQ(value("SELECT minimo_tri, lim_tri FROM lotespec"), "0,5|0");
 

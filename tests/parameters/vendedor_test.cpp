@@ -30,7 +30,7 @@ TEST_F(SellerLotteryParametersTest, FirstParametersDecideTheCommissionOfTheNextS
   EXPECT_EQ(editor_.title(), "Parametros de Loterias para el Vendedor (00001 - Ana)");
   EXPECT_THAT(editor_.items("List1"), ElementsAre("ZUL - Zulia"));
   EXPECT_EQ(editor_.focused(), "Text16");
-  editor_.keys("-50a0").type("Text18", "17,5").press(Qt::Key_Return);
+  editor_.keys("500").type("Text18", "17,5").press(Qt::Key_Return);
 
   EXPECT_FALSE(editor_.isOpen());
   EXPECT_EQ(grid_.rows()[2], "ZUL|Zulia|500|17,5|0|2,5");
@@ -99,7 +99,7 @@ TEST_F(SellerLotteryParametersTest, FailedSaveKeepsWhatWasTypedAndAnUnreadRowIsN
   sql("INSERT INTO ven_lot (codvendedor, cod_lot, lim_ter) VALUES ('00001', 'ANI', 1)");
   openFor("Form44", "00001").click("XPButton2");
   editor_.type("Text16", "50").type("Text18", ".").type("Text22", "").click("Grabar");
-  EXPECT_THAT(messages(), ElementsAre("El valor \".\" no es un monto válido"));
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Comisión Terminal\" no es un monto válido"));
   EXPECT_EQ(editor_.text("Text16") + '|' + editor_.text("Text22"), "50|");
   editor_.press(Qt::Key_Escape);
 
@@ -134,7 +134,7 @@ TEST_F(SellerLotteryParametersTest, HeadingSetsItsColumnInTheSellersExistingRows
   clickHeading(grid_, 3);
   EXPECT_EQ(column_.text("Label30"), "Comi. Ter.");
   column_.click("XPButton1").type("Text4", ".").click("XPButton1");
-  EXPECT_THAT(messages(), ElementsAre("El valor de \"Valor\" no es un monto válido"));
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Comi. Ter.\" no es un monto válido"));
   column_.type("Text4", "12.5").press(Qt::Key_Return);
   EXPECT_THAT(grid_.rows(),
               ElementsAre("ANI|Animales||12,5||", "AST|Astral||||", "ZUL|Zulia||12,5||"));

@@ -38,7 +38,7 @@ TEST_F(SellersTest, AddedSellerIsStoredWithHisGroupAndTheDefaults) {
   EXPECT_EQ(editor_.focused(), "Text1");
   EXPECT_THAT(editor_.items("Combo1"), ElementsAre("JEFE1 .- El Jefe", "SOCIO .- Socio"));
   editor_.type("Text1", "NUEVO7").type("Text2", "D'Luis").pick("Combo1", "JEFE1");
-  editor_.pick("Combo2", "3").pick("Combo3", "2").type("Text7", "1-2,5").type("Text18", "12.5");
+  editor_.pick("Combo2", "3").pick("Combo3", "2").type("Text7", "12,5").type("Text18", "12.5");
   editor_.type("Text26", "").press(Qt::Key_Return);
   EXPECT_THAT(messages(), ElementsAre("Se Agrego perfectamente NUEVO"));
   EXPECT_EQ(value(R"(SELECT nombre_vend, direccion_vend, clave_vend, perteneceal, estado_vend,
@@ -73,14 +73,15 @@ TEST_F(SellersTest, ModifyingChangesWhatWasTypedAndNoOtherColumn) {
            clave_vend = 'k1 ', estado_vend = '2', tipode_pago = '4', diascaduca = 120,
            rif = 'J-1 ', nit = ' ', codigobanco = 'b', cuentabanco = 'c', correticks = 7,
            codigo_alcaldia = 'a', pagacomodin = 'S', claveoffline = 'o', permisovendedor = '01-',
-           comi_ter = 12.5, nombre_vend = 'Socio  ')");
+           comi_ter = 1.125, nombre_vend = 'Socio  ')");
   const QString others = "SELECT to_jsonb(v) - 'nombre_vend' FROM vendedor v ORDER BY codvendedor";
   const QString before = value(others);
   master_.close();
   open("Form3").select(1).press(Qt::Key_Return);
   EXPECT_FALSE(editor_.enabled("Text1"));
   EXPECT_EQ(editor_.focused(), "Text2");
-  EXPECT_EQ(editor_.text("Text18"), "12.5");
+  // Shown with its point, as typed it would be ambiguous; untouched it is what was stored.
+  EXPECT_EQ(editor_.text("Text18"), "1.125");
   EXPECT_EQ(editor_.text("Text2"), "Socio");
   for (const Screen& screen : {master_, editor_}) {
     EXPECT_EQ(screen.get<QLineEdit>("Text6").echoMode(), QLineEdit::Password);
@@ -104,9 +105,11 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
       {"Combo3", "", kSaveRefused},
       {"Text7", ".", "El valor de \"% Comision al Jefe Grupo\" no es un monto válido"},
       {"Text26", "1000000000000000", "El valor de \"Limites\" no es un monto válido"},
-      {"Text34", "2.5", "El campo \"Caduca Tickets\" debe ser un número entero"},
-      {"Text7", "130", kSaveRefused},  // what the box keeps of "-1e30": a rate above 100
-      {"Text18", "100.5", kSaveRefused},
+      {"Text34", "2.5", "El valor de \"Caduca Tickets\" debe ser un número entero"},
+      {"Text34", "-3", "El valor de \"Caduca Tickets\" no puede ser negativo"},
+      {"Text7", "-1e30", "El valor de \"% Comision al Jefe Grupo\" no es un monto válido"},
+      {"Text7", "130", "El valor de \"% Comision al Jefe Grupo\" no puede ser mayor de 100"},
+      {"Text18", "100.5", "El valor de \"Comision  Vta\" no puede ser mayor de 100"},
   };
   const QString before = value("SELECT * FROM vendedor");
   for (const auto& [control, text, message] : cases) {
@@ -121,6 +124,16 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
   sql("DELETE FROM vendedor WHERE codvendedor = 'SOCIO'");
   editor_.click("Grabar");
   EXPECT_THAT(messages(), ElementsAre(kSaveRefused));
+  editor_.close();
+
+  // A stored term that the editor hides is named too.
+  sql("UPDATE vendedor SET comi_tri = 150");
+  const QString stored = value("SELECT * FROM vendedor");
+  master_.close();
+  open("Form3").select(0).click("Modificar");
+  editor_.type("Text2", "Otro").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("El valor de \"Comisión Triple\" no puede ser mayor de 100"));
+  EXPECT_EQ(value("SELECT * FROM vendedor"), stored);
 }
 
 // ACTVEN's terms in its order: the days to expiry, the head's commission, the tax, the 22 sale

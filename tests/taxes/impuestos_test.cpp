@@ -22,11 +22,14 @@ TEST_F(TaxesTest, AreAssignedOnceAndRemovedFromThatSellerOnly) {
       open("masterven_imp", db::Record().set("codvendedor", "00001").set("nombre_vend", "Ana"));
   const Screen dialog("editaven_imp");
   taxes.click("Eliminar").click("Agregar");
-  dialog.pick("Combo1", "NAC").click("Grabar").type("Text1", "101").click("Grabar");
-  dialog.type("Text1", "1.5").click("Grabar");
+  dialog.pick("Combo1", "NAC").click("Grabar").type("Text1", "abc").click("Grabar");
+  dialog.type("Text1", "101").click("Grabar").type("Text1", "1.5").click("Grabar");
   taxes.click("Agregar");
   dialog.pick("Combo1", "NAC").type("Text1", "2").click("Grabar").press(Qt::Key_Escape);
-  EXPECT_THAT(messages(), ElementsAre(kProblema, kProblema, kExito, kProblema));
+  const QString noRate = "El valor de \"Porcentaje\" no es un monto válido";
+  EXPECT_THAT(messages(),
+              ElementsAre(noRate, noRate, "El valor de \"Porcentaje\" no puede ser mayor de 100",
+                          kExito, kProblema));
   EXPECT_THAT(taxes.rows(), ElementsAre("NAC|Nacional|1,5"));
 
   const QString question = "Desea realmente eliminar el Impuesto?";

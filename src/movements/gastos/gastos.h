@@ -48,10 +48,9 @@ class EditorGasto : public Editor {
   ui::TextBox& descripcion_ =
       textBox("txtdescri_mov", "Descripción:").column("descri_gasto").limit(40).minChars(40);
   ui::Label& fecha_ = add<ui::Label>("Desdes", "", "Fecha:").column("fecha_gasto");
-  ui::TextBox& monto_ = textBox("txtmonto_mov", "Monto Egreso Bs.")
-                            .column("monto_gasto")
-                            .filter(ui::keys::amount)
-                            .amount();
+  // In whole units: decimals are refused, not rounded.
+  ui::TextBox& monto_ =
+      textBox("txtmonto_mov", "Monto Egreso Bs.").column("monto_gasto").holdsAmount().wholeUnits();
 };
 
 }  // namespace quimbara

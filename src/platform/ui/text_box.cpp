@@ -69,26 +69,57 @@ TextBox& TextBox::amount() {
 
 TextBox& TextBox::holdsAmount() {
   holdsAmount_ = true;
-  return amount().filter(keys::amount);
+  return amount().filter({});
 }
 
-QString TextBox::notAnAmount() const {
-  QString name = label() ? label()->text().trimmed() : QString();
+TextBox& TextBox::atMost(Decimal most) {
+  rule_.most = std::min(most, rule_.most.value_or(most));
+  return *this;
+}
+
+TextBox& TextBox::wholeUnits() {
+  rule_.whole = true;
+  return *this;
+}
+
+TextBox& TextBox::holdsCount(Decimal most) {
+  rule_.count = true;
+  return holdsAmount().wholeUnits().atMost(most);
+}
+
+TextBox& TextBox::namedAs(const QString& name) {
+  name_ = name;
+  return *this;
+}
+
+QString TextBox::notAnAmount() const { return said(rule_.fault(text())); }
+
+QString TextBox::said(const QString& fault) const {
+  QString name = name_.isEmpty() && label() ? label()->text().trimmed() : name_;
   if (name.endsWith(u':')) name = name.chopped(1).trimmed();
-  if (name.isEmpty()) return QString("El valor \"%1\" no es un monto válido").arg(text());
-  return QString("El valor de \"%1\" no es un monto válido").arg(name);
+  if (name.isEmpty()) return QString("El valor \"%1\" %2").arg(text(), fault);
+  return QString("El valor de \"%1\" %2").arg(name, fault);
+}
+
+std::optional<Decimal> TextBox::heldAmount() const {
+  if (text() == shown_) {
+    if (const auto shown = Decimal::parse(text())) return shown;
+  }
+  return typedAmount(text());
 }
 
 db::Value TextBox::value() const {
   if (holdsAmount_) {
-    if (const auto held = typedAmount(text())) return *held;
+    if (const auto held = heldAmount()) return *held;
   }
   return text();
 }
 
 QString TextBox::problem() const {
-  if (!holdsAmount_ || isBlank(text()) || typedAmount(text())) return {};
-  return notAnAmount();
+  if (!holdsAmount_ || isBlank(text())) return {};
+  const auto held = heldAmount();
+  const QString fault = held ? rule_.fault(*held) : rule_.fault(text());
+  return fault.isEmpty() ? fault : said(fault);
 }
 
 TextBox& TextBox::format(Format format) {
@@ -108,6 +139,7 @@ TextBox& TextBox::onClick(Handler handler) {
 
 void TextBox::display(const db::Value& value) {
   setText(format_ ? format_(value) : trimmedRight(value.text()));
+  shown_ = text();
   setCursorPosition(0);
 }
 

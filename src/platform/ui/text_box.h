@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/typed_amount.h"
 #include "platform/ui/field.h"
 
 namespace quimbara::ui {
@@ -39,12 +40,28 @@ class TextBox : public Control<TextBox, QLineEdit> {
   // Right-aligned and as wide as an amount needs.
   TextBox& amount();
   // Holds an amount, written as typedAmount() reads it: 1.234,50 as the house shows it, or 12.50.
-  // Its value is that amount, so that no procedure is sent the text, and a text that is no amount
-  // is its problem(). A blank box is left as it stands, for the window to fill or refuse. It takes
-  // the keys that an amount is written with, unless another filter is given after.
+  // Its value is that amount, so that no procedure is sent the text. It takes every key, so that
+  // nothing typed vanishes, and problem() names the field when the text is no amount or breaks
+  // the rule: by default a term, which is never negative. A blank box is left as it stands, for
+  // the window to fill or refuse.
   TextBox& holdsAmount();
-  // What problem() says of it when its text is no amount.
+  // An amount that is a percentage, from 0 to 100.
+  TextBox& percentage() { return atMost(100); }
+  // Of two limits, the lower holds.
+  TextBox& atMost(Decimal most);
+  // An amount kept in whole units: decimals are refused, never rounded.
+  TextBox& wholeUnits();
+  // A whole number of minutes or days, not negative and at most `most`.
+  TextBox& holdsCount(Decimal most);
+  // The name that its messages give it, where its label does not say what it is.
+  TextBox& namedAs(const QString& name);
+  // The message that names the field, followed by what is wrong with what it holds.
+  QString said(const QString& fault) const;
+  // What problem() says of it when its text is no amount, or one that it does not take.
   QString notAnAmount() const;
+  // The amount that its text reads as; what display() wrote is read as it was meant, even where
+  // the same typed would be ambiguous ("1.125" for a commission shown with its point).
+  std::optional<Decimal> heldAmount() const;
   // How display() writes a value; by default its text without trailing blanks.
   TextBox& format(Format format);
   TextBox& onEdited(Handler handler);
@@ -70,9 +87,12 @@ class TextBox : public Control<TextBox, QLineEdit> {
   Handler edited_;
   Handler clicked_;
   QString previous_;
+  QString shown_;  // by display()
   bool selectsOnFocus_ = true;
   bool focusedByClick_ = false;
   bool holdsAmount_ = false;
+  AmountRule rule_;
+  QString name_;
 };
 
 // A box of several lines, with the same rules.
