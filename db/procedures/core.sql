@@ -1,7 +1,7 @@
 -- Login, operators, the shared lists and the desk tools.
 
 CREATE FUNCTION retornafecha() RETURNS TABLE (fecha timestamp)
-LANGUAGE sql STABLE AS $$ SELECT date_trunc('second', localtimestamp) $$;
+LANGUAGE sql VOLATILE AS $$ SELECT date_trunc('second', ahora()) $$;
 
 -- The login sends the password trimmed, so that is the form to hash.
 CREATE FUNCTION cifrar_clave(clave text) RETURNS text

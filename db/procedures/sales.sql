@@ -21,7 +21,7 @@ BEGIN
       USING ERRCODE = 'check_violation';
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
-    NEW.hora_anulacion := coalesce(NEW.hora_anulacion, date_trunc('second', localtimestamp)::time);
+    NEW.hora_anulacion := coalesce(NEW.hora_anulacion, date_trunc('second', ahora())::time);
   END IF;
   RETURN NEW;
 END $$;

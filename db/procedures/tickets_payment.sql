@@ -51,7 +51,7 @@ BEGIN
   ELSIF return_value = 0 THEN
     UPDATE tickets
     SET pagado = 'S', pagado_por = coalesce(operador_de(xcodigo_user), xcodigo_user),
-        pagado_el = date_trunc('second', localtimestamp), monto_pagado = montopremio
+        pagado_el = date_trunc('second', ahora()), monto_pagado = montopremio
     WHERE vendedor = codigo AND nroticket = numero;
     PERFORM registrar_uso(xcodigo_user, 'PAGAR',
                           format('Ticket %s del vendedor %s por %s', numero, codigo,
@@ -63,7 +63,7 @@ END $$;
 CREATE FUNCTION registrar_pago() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   INSERT INTO pagos (vendedor, nroticket, pagado_por, pagado_el, monto)
-  VALUES (NEW.vendedor, NEW.nroticket, NEW.pagado_por, coalesce(NEW.pagado_el, localtimestamp),
+  VALUES (NEW.vendedor, NEW.nroticket, NEW.pagado_por, coalesce(NEW.pagado_el, date_trunc('second', ahora())),
           coalesce(NEW.monto_pagado, NEW.montopremio));
   RETURN NULL;
 END $$;

@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "prizes/prize_house.h"
 #include "support/script.h"
 
@@ -12,6 +13,7 @@ class SalesPointRightsTest : public PrizeHouseTest {
     runProgram(inSource("scripts/db"), {"psql", database(), "-v", "login=" + login_, "-f",
                                         inSource("db/sales_points_rights.sql")});
     sql("GRANT USAGE ON SCHEMA muestra TO " + login_);
+    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VA001', 'CAJA1')");
     db::Address address = addressOf(database());
     address.user = login_;
     address.password = adminPassword();
@@ -121,6 +123,70 @@ TEST_F(SalesPointRightsTest, AnUpgradeGivesTheRightsOfThisRelease) {
   EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
   EXPECT_THROW(run(point_, "UPDATE tickets SET montopremio = 99999"), Error);
   EXPECT_EQ(value("SELECT count(*) FROM pg_default_acl"), "0");
+}
+
+// A sales point whose session keeps a time zone in which today is another date than the server's,
+// whatever the hour: one of these two zones always is.
+class SalesPointClockTest : public SalesPointRightsTest {
+ protected:
+  void SetUp() override {
+    SalesPointRightsTest::SetUp();
+    zone_ = value(R"(SELECT z FROM unnest('{Etc/GMT-14, Etc/GMT+12}'::text[]) z
+                     WHERE (now() AT TIME ZONE z)::date <> current_date LIMIT 1)");
+    run(point_, "SET TimeZone = '" + zone_ + "'");
+  }
+
+  QString zone_;
+};
+
+TEST_F(SalesPointClockTest, EveryDateAndTimeTheDatabaseFillsInIsTheServers) {
+  run(point_, R"(INSERT INTO tickets (nroticket, vendedor, usuario, serial, montoticket)
+                 VALUES ('0000000001', 'VA001', 'CAJA1', 'S1', 1),
+                        ('0000000002', 'VA001', 'CAJA1', 'S2', 1);
+                 INSERT INTO tickdeta (nroticket, vendedor, cod_lot, num_normal, monto_normal)
+                 VALUES ('0000000001', 'VA001', 'NUM', '12', 1),
+                        ('0000000002', 'VA001', 'NUM', '13', 1);
+                 INSERT INTO mensajes (codigo_vend, mensaje, vend_envia)
+                 VALUES ('@@@@@', 'Hola', 'VA001'))");
+  run(point_,
+      "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1' "
+      "WHERE nroticket = '0000000002'");
+  // The back office's own session may set a zone too.
+  sql(QString("SET LOCAL TimeZone = '%1'; SELECT grabapremios('0', '%2', '', '', '', '12', '', '', "
+              "'', '', '', '', '', '', '', '', 'NUM')")
+          .arg(zone_, dateText(today())));
+  sql(processing());
+  run(point_, "SELECT pagaticketnew('S1', 'VA001', 'CAJA1', '1', '1')");
+
+  // Hours between each and the server's clock now.
+  EXPECT_THAT(
+      sql(R"(SELECT que, round(extract(epoch FROM localtimestamp - momento) / 3600) FROM (VALUES
+               (1, 'venta', (SELECT fechaticket + horaticket FROM tickets
+                             WHERE nroticket = '0000000001')),
+               (2, 'anulación', (SELECT fechaticket + hora_anulacion FROM tickets
+                                 WHERE nroticket = '0000000002')),
+               (3, 'resultado', (SELECT fechapremio + horapremio FROM premiar)),
+               (4, 'pago', (SELECT pagado_el FROM tickets WHERE pagado = 'S')),
+               (5, 'registro del pago', (SELECT pagado_el FROM pagos)),
+               (6, 'bitácora', (SELECT fecha + hora FROM bitacora WHERE accion = 'PAGAR')),
+               (7, 'mensaje', (SELECT enviado FROM mensajes))) m (orden, que, momento)
+             ORDER BY orden)"),
+      ElementsAre("venta|0", "anulación|0", "resultado|0", "pago|0", "registro del pago|0",
+                  "bitácora|0", "mensaje|0"));
+}
+
+// VA001's tickets expire after 5 days.
+TEST_F(SalesPointClockTest, ATicketExpiresByTheServersDate) {
+  for (const int days : {5, 6}) sell("VA001", {"NUM 12 1"}, days);
+  sql(R"(INSERT INTO premiar (cod_lot, fechapremio, pri_terminal)
+         SELECT 'NUM', current_date - d, '12' FROM unnest('{5, 6}'::int[]) d;
+         SELECT procesepremios2(to_char(current_date - d, 'DD/MM/YYYY'))
+         FROM unnest('{5, 6}'::int[]) d)");
+  const QString payment =
+      "SELECT return_value FROM pagaticketnew('SVA001%1', 'VA001', 'CAJA1', "
+      "'1', '%1')";
+  EXPECT_EQ(run(point_, payment.arg(1)), QStringList{"0"});
+  EXPECT_EQ(run(point_, payment.arg(2)), QStringList{"7"});
 }
 
 }  // namespace
