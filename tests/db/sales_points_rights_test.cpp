@@ -189,5 +189,40 @@ TEST_F(SalesPointClockTest, ATicketExpiresByTheServersDate) {
   EXPECT_EQ(run(point_, payment.arg(2)), QStringList{"7"});
 }
 
+// A payment names who paid: from a sales point, one of the ticket's seller's users.
+TEST_F(SalesPointRightsTest, ItPaysOnlyInTheNameOfOneOfTheSellersUsers) {
+  sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VB002', 'CAJA2'), ('VA001', 'ADMIN')");
+  for (int ticket = 1; ticket <= 2; ++ticket) sell("VA001", {"NUM 12 1"});
+  draw("NUM", "pri_terminal", "'12'");
+  sql(processing());
+  const QString payment =
+      "SELECT return_value FROM pagaticketnew('SVA001%1', 'VA001', %2, '1', '%1')";
+  struct Case {
+    bool salesPoint;
+    const char* ticket;
+    const char* user;
+    const char* answer;
+  };
+  for (const auto& [salesPoint, ticket, user, answer] : {
+           Case{true, "1", "NULL", "10"},
+           {true, "1", "' '", "10"},
+           {true, "1", "'ADMIN'", "11"},  // an operator's, though the seller has one so named
+           {true, "1", "'CAJA2'", "11"},  // another seller's
+           {true, "1", "'ZZ'", "11"},
+           {true, "1", "' caja1 '", "0"},
+           {false, "2", "NULL", "10"},
+           {false, "2", "''", "10"},
+           {false, "2", "' admin'", "0"},
+       }) {
+    const QString call = payment.arg(ticket, user);
+    EXPECT_EQ((salesPoint ? run(point_, call) : sql(call)).join(""), QString(answer))
+        << call.toStdString();
+  }
+  EXPECT_THAT(sql("SELECT nroticket, pagado_por FROM pagos ORDER BY id"),
+              ElementsAre("0000000001|CAJA1", "0000000002|ADMIN"));
+  EXPECT_THAT(sql("SELECT operador FROM bitacora WHERE accion = 'PAGAR' ORDER BY id"),
+              ElementsAre("CAJA1", "ADMIN"));
+}
+
 }  // namespace
 }  // namespace quimbara::test
