@@ -146,6 +146,25 @@ BEGIN
   END IF;
 END $$;
 
+-- The sales points write their messages themselves, and only as a seller: '*****' marks the back
+-- office's, which every sales point shows as such. It runs with its owner's rights, as the
+-- triggers of a sale do.
+CREATE FUNCTION remitente_de_mensaje() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  IF es_taquilla() THEN
+    IF vendedor_de(NEW.vend_envia) IS NULL THEN
+      RAISE EXCEPTION 'El remitente % no es un vendedor', coalesce(NEW.vend_envia, 'NULL')
+        USING ERRCODE = 'check_violation';
+    END IF;
+    NEW.vend_envia := vendedor_de(NEW.vend_envia);
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER remitente BEFORE INSERT OR UPDATE OF vend_envia ON mensajes
+FOR EACH ROW EXECUTE FUNCTION remitente_de_mensaje();
+
 CREATE FUNCTION mensajessp1(xcodigo_vend text, xmensaje text, xvend_envia text, xmodo text,
                             OUT return_value integer)
 LANGUAGE plpgsql AS $$

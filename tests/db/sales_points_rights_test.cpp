@@ -224,5 +224,18 @@ TEST_F(SalesPointRightsTest, ItPaysOnlyInTheNameOfOneOfTheSellersUsers) {
               ElementsAre("CAJA1", "ADMIN"));
 }
 
+// '*****' marks the back office's messages, which every sales point shows as such.
+TEST_F(SalesPointRightsTest, ItWritesMessagesOnlyAsASeller) {
+  const QString message =
+      "INSERT INTO mensajes (codigo_vend, mensaje, vend_envia) VALUES ('@@@@@', 'Hola', %1)";
+  for (const char* sender : {"'*****'", "'ADMIN'", "'ZZ999'", "''", "NULL"}) {
+    EXPECT_THROW(run(point_, message.arg(sender)), Error) << sender;
+  }
+  run(point_, message.arg("'va001 '"));
+  sql("SELECT mensajessp1('VA001', 'Recibido', '*****', '0')");
+  EXPECT_THAT(sql("SELECT vend_envia, mensaje FROM mensajes ORDER BY id"),
+              ElementsAre("VA001|Hola", "*****|Recibido"));
+}
+
 }  // namespace
 }  // namespace quimbara::test
