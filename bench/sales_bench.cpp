@@ -13,9 +13,11 @@ TEST_F(Bench, Sale) {
     END LOOP; END $$)");
   };
   measureRolledBack("100 sales of five lines", milliseconds(500), sellHundred);
+  // The one that fills in the server's date and time stays, as a column default would.
   measureRolledBack("the same without our triggers", milliseconds(500), sellHundred, [&] {
     run(sesion().conexion,
-        "ALTER TABLE tickets DISABLE TRIGGER USER; ALTER TABLE tickdeta DISABLE TRIGGER USER");
+        "ALTER TABLE tickets DISABLE TRIGGER USER; ALTER TABLE tickdeta DISABLE TRIGGER USER; "
+        "ALTER TABLE tickets ENABLE TRIGGER reloj");
   });
 }
 
