@@ -58,7 +58,8 @@ BEGIN
   $f$, current_setting('TimeZone'));
 END $do$;
 
--- Fills, from the server's clock, each column that an insert leaves out. The trigger's arguments
+-- Fills, from the server's clock, each column that an insert leaves out (a sale's are filled by
+-- preparar_ticket(), more cheaply than this can). The trigger's arguments
 -- come in pairs: a column, and the to_char() pattern of its value. A column default could do
 -- neither: it would take the session's zone, and may call no procedure (an upgrade drops them).
 -- It runs with its owner's rights, as the triggers of a sale do.
@@ -80,8 +81,6 @@ BEGIN
   RETURN NEW;
 END $$;
 
-CREATE TRIGGER reloj BEFORE INSERT ON tickets FOR EACH ROW
-EXECUTE FUNCTION poner_reloj('fechaticket', 'YYYY-MM-DD', 'horaticket', 'HH24:MI:SS');
 CREATE TRIGGER reloj BEFORE INSERT ON premiar FOR EACH ROW
 EXECUTE FUNCTION poner_reloj('horapremio', 'HH24:MI:SS');
 CREATE TRIGGER reloj BEFORE INSERT ON premiarv FOR EACH ROW

@@ -5,7 +5,12 @@
 -- the accumulation table.
 
 CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  -- What a sale or a void leaves out is the server's clock, whatever zone its session sets.
+  momento timestamp := date_trunc('second', ahora());
 BEGIN
+  NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
+  NEW.horaticket := coalesce(NEW.horaticket, momento::time);
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
   NEW.estadoticket := upper(coalesce(NEW.estadoticket, 'ACT'));
@@ -21,7 +26,7 @@ BEGIN
       USING ERRCODE = 'check_violation';
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
-    NEW.hora_anulacion := coalesce(NEW.hora_anulacion, date_trunc('second', ahora())::time);
+    NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
   RETURN NEW;
 END $$;

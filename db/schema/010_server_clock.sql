@@ -1,6 +1,6 @@
 -- The dates and times that an insert leaves out are the server's, whatever time zone the session
--- sets: a trigger fills them (poner_reloj() in db/procedures/common.sql). These defaults took the
--- session's zone, and would have filled the columns before the trigger could.
+-- sets: triggers fill them (preparar_ticket() and poner_reloj() in db/procedures/). These defaults
+-- took the session's zone, and would have filled the columns before the triggers could.
 ALTER TABLE tickets ALTER fechaticket DROP DEFAULT, ALTER horaticket DROP DEFAULT;
 ALTER TABLE premiar ALTER horapremio DROP DEFAULT;
 ALTER TABLE premiarv ALTER horapremio DROP DEFAULT;
