@@ -13,9 +13,12 @@ TEST_F(Bench, Sale) {
     END LOOP; END $$)");
   };
   measureRolledBack("100 sales of five lines", milliseconds(500), sellHundred);
+  // Without them the sale gives the date and time that they would fill in.
   measureRolledBack("the same without our triggers", milliseconds(500), sellHundred, [&] {
     run(sesion().conexion,
-        "ALTER TABLE tickets DISABLE TRIGGER USER; ALTER TABLE tickdeta DISABLE TRIGGER USER");
+        "ALTER TABLE tickets DISABLE TRIGGER USER; ALTER TABLE tickdeta DISABLE TRIGGER USER; "
+        "ALTER TABLE tickets ALTER fechaticket SET DEFAULT current_date, "
+        "ALTER horaticket SET DEFAULT localtime");
   });
 }
 

@@ -71,14 +71,57 @@ CREATE FUNCTION horas_validas(horas text[]) RETURNS boolean LANGUAGE sql IMMUTAB
 $$;
 
 -- The server's clock, whatever time zone a session sets: every date and time the house decides
--- comes from here. Each keeps the zone in force when it is made, which scripts/db does on the
--- server's own settings. ahora() is the moment it is called, not the start of the transaction,
--- so that a check made as a row is stored sees that moment.
-CREATE FUNCTION ahora() RETURNS timestamp
-LANGUAGE sql VOLATILE SET TimeZone FROM CURRENT AS $$ SELECT clock_timestamp()::timestamp $$;
+-- comes from here. Both read the clock in the zone in force when they are made, which scripts/db
+-- does on the server's own settings, so a changed server zone takes effect at the next upgrade.
+-- The zone is written into their text, and not set around each call, so that a query inlines
+-- them as plain expressions (a SET clause made hoy() ten times dearer than current_date, on
+-- every row that compares with it). ahora() is the moment it is called, not the start of the
+-- transaction, so that a check made as a row is stored sees that moment.
+DO $do$
+BEGIN
+  EXECUTE format($f$
+    CREATE FUNCTION ahora() RETURNS timestamp LANGUAGE sql VOLATILE
+    AS $$ SELECT clock_timestamp() AT TIME ZONE %1$L $$;
+    CREATE FUNCTION hoy() RETURNS date LANGUAGE sql STABLE PARALLEL SAFE
+    AS $$ SELECT (now() AT TIME ZONE %1$L)::date $$;
+  $f$, current_setting('TimeZone'));
+END $do$;
 
-CREATE FUNCTION hoy() RETURNS date
-LANGUAGE sql STABLE SET TimeZone FROM CURRENT AS $$ SELECT now()::date $$;
+-- Fills, from the server's clock, each column that an insert leaves out (a sale's are filled by
+-- preparar_ticket(), more cheaply than this can). The trigger's arguments
+-- come in pairs: a column, and the to_char() pattern of its value. A column default could do
+-- neither: it would take the session's zone, and may call no procedure (an upgrade drops them).
+-- It runs with its owner's rights, as the triggers of a sale do.
+CREATE FUNCTION poner_reloj() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  momento timestamp := ahora();
+  fila jsonb := to_jsonb(NEW);
+  faltan jsonb := '{}'::jsonb;
+BEGIN
+  FOR i IN 0 .. TG_NARGS - 1 BY 2 LOOP
+    IF fila -> TG_ARGV[i] = 'null'::jsonb THEN
+      faltan := faltan || jsonb_build_object(TG_ARGV[i], to_char(momento, TG_ARGV[i + 1]));
+    END IF;
+  END LOOP;
+  IF faltan <> '{}'::jsonb THEN
+    NEW := jsonb_populate_record(NEW, faltan);
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER reloj BEFORE INSERT ON premiar FOR EACH ROW
+EXECUTE FUNCTION poner_reloj('horapremio', 'HH24:MI:SS');
+CREATE TRIGGER reloj BEFORE INSERT ON premiarv FOR EACH ROW
+EXECUTE FUNCTION poner_reloj('horapremio', 'HH24:MI:SS');
+CREATE TRIGGER reloj BEFORE INSERT ON mensajes FOR EACH ROW
+EXECUTE FUNCTION poner_reloj('enviado', 'YYYY-MM-DD HH24:MI:SS');
+CREATE TRIGGER reloj BEFORE INSERT ON bitacora FOR EACH ROW
+EXECUTE FUNCTION poner_reloj('fecha', 'YYYY-MM-DD', 'hora', 'HH24:MI:SS');
+CREATE TRIGGER reloj BEFORE INSERT ON movimientos FOR EACH ROW
+EXECUTE FUNCTION poner_reloj('fecha_mov', 'YYYY-MM-DD', 'hora_mov', 'HH24:MI:SS');
+CREATE TRIGGER reloj BEFORE INSERT ON gastos FOR EACH ROW
+EXECUTE FUNCTION poner_reloj('fecha_gasto', 'YYYY-MM-DD');
 
 -- Each of these returns the code as its master table spells it, or null when there is none.
 -- Resolve once into a variable, then compare plainly.

@@ -1,7 +1,7 @@
 -- Login, operators, the shared lists and the desk tools.
 
 CREATE FUNCTION retornafecha() RETURNS TABLE (fecha timestamp)
-LANGUAGE sql STABLE AS $$ SELECT date_trunc('second', localtimestamp) $$;
+LANGUAGE sql VOLATILE AS $$ SELECT date_trunc('second', ahora()) $$;
 
 -- The login sends the password trimmed, so that is the form to hash.
 CREATE FUNCTION cifrar_clave(clave text) RETURNS text
@@ -43,19 +43,47 @@ LANGUAGE sql STABLE AS $$
   ORDER BY upper(o.operador)
 $$;
 
+-- Right 08 keeps the operators and their rights; it is held as the program tests it, by the code
+-- occurring in the string.
+CREATE FUNCTION guarda_operadores(permisos text) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT strpos(coalesce(permisos, ''), '08') > 0 $$;
+
 -- Mode '1' adds, '2' changes the name and, when one is given, the password, '3' deletes,
 -- '4' changes the permissions. 2 refuses to delete the last operator, without whom nobody could
--- log in again.
+-- log in again; 3 refuses to delete, or to take right 08 from, the last operator who holds it,
+-- without whom nobody could keep the operators.
 CREATE FUNCTION actopr(xmodo text, xoperador text, xnombreope text, xclaveope text,
                        xpermisooperador text, xoperador2 text DEFAULT NULL,
                        OUT return_value integer)
 LANGUAGE plpgsql AS $$
 DECLARE
   codigo text := operador_de(xoperador);
+  existe boolean;
+  otros integer;
+  guarda boolean;
+  otros_guardan integer;
 BEGIN
   return_value := 1;
   IF length(btrim(xclaveope)) > 10 AND xmodo IN ('1', '2') THEN
     RETURN;  -- it could never be typed into the login window
+  END IF;
+
+  IF xmodo IN ('3', '4') THEN
+    -- Locking every row first makes two desks that each take one of the last two away take
+    -- turns, and the second counts what the first left.
+    SELECT coalesce(bool_or(operador = codigo), false), count(*) FILTER (WHERE operador <> codigo),
+           coalesce(bool_or(operador = codigo AND guarda_operadores(permisooperador)), false),
+           count(*) FILTER (WHERE operador <> codigo AND guarda_operadores(permisooperador))
+    INTO existe, otros, guarda, otros_guardan
+    FROM (SELECT operador, permisooperador FROM operador FOR UPDATE) todos;
+    IF existe AND xmodo = '3' AND otros = 0 THEN
+      return_value := 2;
+      RETURN;
+    ELSIF guarda AND otros_guardan = 0
+          AND (xmodo = '3' OR NOT guarda_operadores(xpermisooperador)) THEN
+      return_value := 3;
+      RETURN;
+    END IF;
   END IF;
 
   IF xmodo = '1' AND NOT en_blanco(xoperador) AND NOT en_blanco(xclaveope) THEN
@@ -68,12 +96,6 @@ BEGIN
         claveope = CASE WHEN en_blanco(xclaveope) THEN claveope ELSE cifrar_clave(xclaveope) END
     WHERE operador = codigo;
   ELSIF xmodo = '3' THEN
-    -- Locking every row first makes two desks that delete the last two take turns.
-    IF (SELECT count(*) FROM (SELECT FROM operador FOR UPDATE) todos) = 1
-       AND operador_de(codigo) IS NOT NULL THEN
-      return_value := 2;
-      RETURN;
-    END IF;
     DELETE FROM operador WHERE operador = codigo;
   ELSIF xmodo = '4' THEN
     UPDATE operador SET permisooperador = xpermisooperador WHERE operador = codigo;
@@ -123,6 +145,25 @@ BEGIN
     return_value := 1;
   END IF;
 END $$;
+
+-- The sales points write their messages themselves, and only as a seller: '*****' marks the back
+-- office's, which every sales point shows as such. It runs with its owner's rights, as the
+-- triggers of a sale do.
+CREATE FUNCTION remitente_de_mensaje() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  IF es_taquilla() THEN
+    IF vendedor_de(NEW.vend_envia) IS NULL THEN
+      RAISE EXCEPTION 'El remitente % no es un vendedor', coalesce(NEW.vend_envia, 'NULL')
+        USING ERRCODE = 'check_violation';
+    END IF;
+    NEW.vend_envia := vendedor_de(NEW.vend_envia);
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER remitente BEFORE INSERT OR UPDATE OF vend_envia ON mensajes
+FOR EACH ROW EXECUTE FUNCTION remitente_de_mensaje();
 
 CREATE FUNCTION mensajessp1(xcodigo_vend text, xmensaje text, xvend_envia text, xmodo text,
                             OUT return_value integer)

@@ -155,7 +155,7 @@ BEGIN
   RETURN QUERY
   SELECT s.codven || ' - ' || s.nomven, s.fecha, s.deuda, s.cuenta, s.movimiento,
          (SELECT coalesce(sum(e.cobros), 0) FROM efectos_de_movimientos() e
-          WHERE e.vendedor = s.codven AND e.fecha = current_date),
+          WHERE e.vendedor = s.codven AND e.fecha = hoy()),
          s.deposito, s.total, s.saldoprestamo, s.saldogragral, s.codven, s.nomven
   FROM saldos_de_lineup(dia) s ORDER BY s.codven;
 END $$;

@@ -10,7 +10,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   numero text := btrim(xnromov);
   dia date := fecha_o_nulo(xfecha_mov);
-  hora text := coalesce(nullif(btrim(xhora_mov), ''), to_char(localtimestamp, 'HH24:MI:SS'));
+  hora text := coalesce(nullif(btrim(xhora_mov), ''), to_char(ahora(), 'HH24:MI:SS'));
   codigo text := vendedor_de(xcod_vendedor);
   cuenta text := cuenta_de(xcodigo_cuenta);
   pago text := nullif(btrim(xtipo_pago_mov), '');

@@ -58,7 +58,7 @@ LANGUAGE sql STABLE AS $$
           WHEN '2' THEN d.premiado
           WHEN '3' THEN NOT d.premiado
           WHEN '4' THEN NOT d.premiado
-                    AND (f.fecha, d.cierre) <= (current_date, to_char(localtimestamp, 'HH24:MI:SS'))
+                    AND (f.fecha, d.cierre) <= (hoy(), to_char(ahora(), 'HH24:MI:SS'))
         END
   ORDER BY CASE xfiltro WHEN '4' THEN d.cierre END, l.cod_lot
 $$;

@@ -84,5 +84,5 @@ $$;
 -- Whether it is too late to pay a ticket, given its seller's days of grace.
 CREATE FUNCTION ticket_caducado(fechaticket date, diascaduca numeric) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT current_date - fechaticket > coalesce(diascaduca, 5)
+  SELECT hoy() - fechaticket > coalesce(diascaduca, 5)
 $$;

@@ -9,7 +9,12 @@
 
 CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  -- What a sale or a void leaves out is the server's clock, whatever zone its session sets.
+  momento timestamp := date_trunc('second', ahora());
 BEGIN
+  NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
+  NEW.horaticket := coalesce(NEW.horaticket, momento::time);
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
   NEW.estadoticket := upper(coalesce(NEW.estadoticket, 'ACT'));
@@ -25,7 +30,7 @@ BEGIN
       USING ERRCODE = 'check_violation';
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
-    NEW.hora_anulacion := coalesce(NEW.hora_anulacion, date_trunc('second', localtimestamp)::time);
+    NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
   RETURN NEW;
 END $$;

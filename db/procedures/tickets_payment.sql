@@ -1,8 +1,9 @@
 -- The payment desk.
 
--- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 8 for
--- no such ticket, 9 voided, 6 already paid, 4 a prize not yet processed, 3 no prize, 7 expired,
--- and 5 when the caller gives the prize it showed and the ticket's is another by now.
+-- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 10 when
+-- it names no payer, 11 when a sales point names one who is not a user of the ticket's seller,
+-- 8 for no such ticket, 9 voided, 6 already paid, 4 a prize not yet processed, 3 no prize,
+-- 7 expired, and 5 when the caller gives the prize it showed and the ticket's is another by now.
 -- The sales points pay through it and may write no payment column themselves, so it runs with
 -- its owner's rights (db/procedures/salespoints_rights.sql grants it).
 CREATE FUNCTION pagaticketnew(xserial text, xcodigo_vend text, xcodigo_user text, xmodo text,
@@ -13,8 +14,13 @@ DECLARE
   codigo text := vendedor_de(xcodigo_vend);
   -- lpad() alone would cut a longer number down to another ticket's.
   numero text := lpad(btrim(nticket), greatest(10, length(btrim(nticket))), '0');
+  pagador text := pagador_de(codigo, xcodigo_user);
   t tickets;
 BEGIN
+  IF pagador IS NULL THEN
+    return_value := CASE WHEN en_blanco(xcodigo_user) THEN 10 ELSE 11 END;
+    RETURN;
+  END IF;
   IF xmodo = '1' THEN
     -- A second desk waits here, and then finds the ticket paid.
     PERFORM FROM tickets WHERE vendedor = codigo AND nroticket = numero FOR NO KEY UPDATE;
@@ -50,20 +56,32 @@ BEGIN
              t.montopremio AS montopremio;
   ELSIF return_value = 0 THEN
     UPDATE tickets
-    SET pagado = 'S', pagado_por = coalesce(operador_de(xcodigo_user), xcodigo_user),
-        pagado_el = date_trunc('second', localtimestamp), monto_pagado = montopremio
+    SET pagado = 'S', pagado_por = pagador, pagado_el = date_trunc('second', ahora()),
+        monto_pagado = montopremio
     WHERE vendedor = codigo AND nroticket = numero;
-    PERFORM registrar_uso(xcodigo_user, 'PAGAR',
+    PERFORM registrar_uso(pagador, 'PAGAR',
                           format('Ticket %s del vendedor %s por %s', numero, codigo,
                                  replace(trim_scale(t.montopremio)::text, '.', ',')));
   END IF;
 END $$;
 
+-- Who pays, as the payment records him; null when he may not. A sales point pays in the name of
+-- one of the seller's users, never in an operator's, which is the back office's alone.
+CREATE FUNCTION pagador_de(xvendedor text, xusuario text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN en_blanco(xusuario) THEN NULL
+    WHEN NOT es_taquilla() THEN coalesce(operador_de(xusuario), btrim(xusuario))
+    WHEN operador_de(xusuario) IS NULL THEN
+      (SELECT usuario FROM usuarios
+       WHERE codvendedor = xvendedor AND upper(usuario) = upper(btrim(xusuario)))
+  END
+$$;
+
 -- Each payment is kept apart from the ticket (see pagos), whoever sets PAGADO.
 CREATE FUNCTION registrar_pago() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   INSERT INTO pagos (vendedor, nroticket, pagado_por, pagado_el, monto)
-  VALUES (NEW.vendedor, NEW.nroticket, NEW.pagado_por, coalesce(NEW.pagado_el, localtimestamp),
+  VALUES (NEW.vendedor, NEW.nroticket, NEW.pagado_por, coalesce(NEW.pagado_el, date_trunc('second', ahora())),
           coalesce(NEW.monto_pagado, NEW.montopremio));
   RETURN NULL;
 END $$;

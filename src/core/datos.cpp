@@ -51,12 +51,12 @@ QString permisosDeOperador(Sesion& sesion, const QString& codigo) {
   return operador ? (*operador)["permisooperador"].text() : QString();
 }
 
-bool grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QString& permisos) {
+int grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QString& permisos) {
   return sesion.procedimiento("ACTOPR")
       .with("4", codigo, "", "", permisos)
       .timeout(900)
       .run()
-      .succeeded();
+      .returnValue;
 }
 
 db::Recordset destinatarios(Sesion& sesion) {

@@ -16,12 +16,15 @@ void limpiarVentas(Sesion& sesion);
 
 db::Recordset operadores(Sesion& sesion);
 bool grabarOperador(Sesion& sesion, Modo modo, const db::Record& operador);
-// What ACTOPR answers when asked to delete the only operator left.
+// What ACTOPR answers when asked to delete the only operator left, and to delete, or take right
+// 08 from, the last operator who holds it.
 inline constexpr int kUltimoOperador = 2;
+inline constexpr int kUltimoQueGuarda = 3;
 // ACTOPR's return value: 0 deleted.
 int eliminarOperador(Sesion& sesion, const QString& codigo);
 QString permisosDeOperador(Sesion& sesion, const QString& codigo);
-bool grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QString& permisos);
+// ACTOPR's return value: 0 saved.
+int grabarPermisosDeOperador(Sesion& sesion, const QString& codigo, const QString& permisos);
 
 db::Recordset destinatarios(Sesion& sesion);
 bool enviarMensaje(Sesion& sesion, const QString& vendedor, const QString& texto);

@@ -46,7 +46,7 @@ PermisosUsuario::PermisosUsuario(Sesion& sesion, const db::Record& usuario)
 QString PermisosUsuario::leer() { return datos::permisosDeUsuario(sesion(), usuario_); }
 
 bool PermisosUsuario::grabar(const QString& permisos) {
-  return datos::grabarPermisosDeUsuario(sesion(), usuario_, permisos);
+  return informarResultado(datos::grabarPermisosDeUsuario(sesion(), usuario_, permisos));
 }
 
 PermisosVendedor::PermisosVendedor(Sesion& sesion, const db::Record& vendedor)
@@ -57,7 +57,7 @@ PermisosVendedor::PermisosVendedor(Sesion& sesion, const db::Record& vendedor)
 QString PermisosVendedor::leer() { return datos::permisosDeVendedor(sesion(), codigo_); }
 
 bool PermisosVendedor::grabar(const QString& permisos) {
-  return datos::grabarPermisosDeVendedor(sesion(), codigo_, permisos);
+  return informarResultado(datos::grabarPermisosDeVendedor(sesion(), codigo_, permisos));
 }
 
 }  // namespace quimbara

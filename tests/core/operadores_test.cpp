@@ -1,4 +1,4 @@
-#include "support/house.h"
+#include "prizes/prize_house.h"
 
 namespace quimbara::test {
 namespace {
@@ -109,6 +109,55 @@ TEST_F(OperatorsTest, LostServerIsReportedAndTheNextActionSimplyWorks) {
   editor_.click("Nuevo");
   EXPECT_THAT(messages(), ElementsAre(kExito));
   EXPECT_EQ(master_.rows().size(), 2);
+}
+
+// Right 08 keeps the operators and their rights: without one who holds it, nobody could.
+TEST_F(OperatorsTest, TheLastOperatorWhoKeepsTheOperatorsCanBeNeitherDeletedNorLoseTheRight) {
+  sql("INSERT INTO operador VALUES ('B', 'Beto', cifrar_clave('x'), '15-')");
+  option("XPButton2");
+  master_.click("Eliminar");
+  master_.click("Command1");
+  rights_.tick("List1", "08").click("Command1");
+  EXPECT_THAT(messages(),
+              ElementsAre(kQuestion,
+                          "No se puede eliminar el último operador con el permiso 08: nadie "
+                          "podría administrar los operadores",
+                          "No se puede quitar el permiso 08 al último operador que lo tiene: "
+                          "nadie podría administrar los operadores"));
+  EXPECT_TRUE(rights_.isOpen());  // with its ticks, to tick again
+  EXPECT_THAT(sql("SELECT operador, permisooperador ~ '08' FROM operador ORDER BY 1"),
+              ElementsAre("ADMIN|t", "B|f"));
+  EXPECT_THAT(sql("SELECT accion FROM bitacora"), IsEmpty());
+}
+
+using OperatorKeeperTest = PrizeHouseTest;
+
+TEST_F(OperatorKeeperTest, ActoprKeepsOneOperatorWhoHoldsRight08) {
+  sql("INSERT INTO operador VALUES ('B', 'Beto', cifrar_clave('x'), '15-')");
+  // The mode, the operator and his new rights, and the answer.
+  const QList<std::array<QString, 4>> calls{
+      {"3", "admin", "", "3"}, {"4", "ADMIN", "01-15-", "3"}, {"4", "ADMIN", "08-15-", "0"},
+      {"4", "B", "08-", "0"},  {"4", "ADMIN", "01-", "0"},    {"3", "B", "", "3"},
+      {"4", "b", "", "3"},
+  };
+  for (const auto& [mode, code, rights, answer] : calls) {
+    const QString call = QString("SELECT return_value FROM actopr('%1', '%2', '', '', '%3')")
+                             .arg(mode, code, rights);
+    EXPECT_EQ(value(call), answer) << call.toStdString();
+  }
+  EXPECT_THAT(sql("SELECT operador, permisooperador FROM operador ORDER BY 1"),
+              ElementsAre("ADMIN|01-", "B|08-"));
+
+  // Two desks, each taking one of the last two keepers away, take turns, and the second is refused.
+  sql("UPDATE operador SET permisooperador = '08-'");
+  std::future<QString> second;
+  whileUncommitted("SELECT actopr('4', 'ADMIN', '', '', '')", [&](auto&) {
+    second = elsewhere("SELECT return_value FROM actopr('3', 'B', '', '', '')");
+    EXPECT_TRUE(waitsForALock(second));
+  });
+  EXPECT_EQ(second.get(), "3");
+  EXPECT_THAT(sql("SELECT operador, permisooperador FROM operador ORDER BY 1"),
+              ElementsAre("ADMIN|", "B|08-"));
 }
 
 TEST_F(Gallery, Operators) {

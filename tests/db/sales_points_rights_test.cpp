@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "prizes/prize_house.h"
 #include "support/script.h"
 
@@ -12,6 +13,7 @@ class SalesPointRightsTest : public PrizeHouseTest {
     runProgram(inSource("scripts/db"), {"psql", database(), "-v", "login=" + login_, "-f",
                                         inSource("db/sales_points_rights.sql")});
     sql("GRANT USAGE ON SCHEMA muestra TO " + login_);
+    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VA001', 'CAJA1')");
     db::Address address = addressOf(database());
     address.user = login_;
     address.password = adminPassword();
@@ -237,6 +239,118 @@ TEST_F(SalesPointRightsTest, ASaleAndTheResultsOfItsDateTakeTurns) {
     EXPECT_TRUE(waitsForALock(recording));
   });
   EXPECT_EQ(recording.get(), "0");
+}
+
+// A sales point whose session keeps a time zone in which today is another date than the server's,
+// whatever the hour: one of these two zones always is.
+class SalesPointClockTest : public SalesPointRightsTest {
+ protected:
+  void SetUp() override {
+    SalesPointRightsTest::SetUp();
+    zone_ = value(R"(SELECT z FROM unnest('{Etc/GMT-14, Etc/GMT+12}'::text[]) z
+                     WHERE (now() AT TIME ZONE z)::date <> current_date LIMIT 1)");
+    run(point_, "SET TimeZone = '" + zone_ + "'");
+  }
+
+  QString zone_;
+};
+
+TEST_F(SalesPointClockTest, EveryDateAndTimeTheDatabaseFillsInIsTheServers) {
+  run(point_, R"(INSERT INTO tickets (nroticket, vendedor, usuario, serial, montoticket)
+                 VALUES ('0000000001', 'VA001', 'CAJA1', 'S1', 1),
+                        ('0000000002', 'VA001', 'CAJA1', 'S2', 1);
+                 INSERT INTO tickdeta (nroticket, vendedor, cod_lot, num_normal, monto_normal)
+                 VALUES ('0000000001', 'VA001', 'NUM', '12', 1),
+                        ('0000000002', 'VA001', 'NUM', '13', 1);
+                 INSERT INTO mensajes (codigo_vend, mensaje, vend_envia)
+                 VALUES ('@@@@@', 'Hola', 'VA001'))");
+  run(point_,
+      "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1' "
+      "WHERE nroticket = '0000000002'");
+  // The back office's own session may set a zone too.
+  sql(QString("SET LOCAL TimeZone = '%1'; SELECT grabapremios('0', '%2', '', '', '', '12', '', '', "
+              "'', '', '', '', '', '', '', '', 'NUM')")
+          .arg(zone_, dateText(today())));
+  sql(processing());
+  run(point_, "SELECT pagaticketnew('S1', 'VA001', 'CAJA1', '1', '1')");
+
+  // Hours between each and the server's clock now.
+  EXPECT_THAT(
+      sql(R"(SELECT que, round(extract(epoch FROM localtimestamp - momento) / 3600) FROM (VALUES
+               (1, 'venta', (SELECT fechaticket + horaticket FROM tickets
+                             WHERE nroticket = '0000000001')),
+               (2, 'anulación', (SELECT fechaticket + hora_anulacion FROM tickets
+                                 WHERE nroticket = '0000000002')),
+               (3, 'resultado', (SELECT fechapremio + horapremio FROM premiar)),
+               (4, 'pago', (SELECT pagado_el FROM tickets WHERE pagado = 'S')),
+               (5, 'registro del pago', (SELECT pagado_el FROM pagos)),
+               (6, 'bitácora', (SELECT fecha + hora FROM bitacora WHERE accion = 'PAGAR')),
+               (7, 'mensaje', (SELECT enviado FROM mensajes))) m (orden, que, momento)
+             ORDER BY orden)"),
+      ElementsAre("venta|0", "anulación|0", "resultado|0", "pago|0", "registro del pago|0",
+                  "bitácora|0", "mensaje|0"));
+}
+
+// VA001's tickets expire after 5 days.
+TEST_F(SalesPointClockTest, ATicketExpiresByTheServersDate) {
+  for (const int days : {5, 6}) sell("VA001", {"NUM 12 1"}, days);
+  sql(R"(INSERT INTO premiar (cod_lot, fechapremio, pri_terminal)
+         SELECT 'NUM', current_date - d, '12' FROM unnest('{5, 6}'::int[]) d;
+         SELECT procesepremios2(to_char(current_date - d, 'DD/MM/YYYY'))
+         FROM unnest('{5, 6}'::int[]) d)");
+  const QString payment =
+      "SELECT return_value FROM pagaticketnew('SVA001%1', 'VA001', 'CAJA1', "
+      "'1', '%1')";
+  EXPECT_EQ(run(point_, payment.arg(1)), QStringList{"0"});
+  EXPECT_EQ(run(point_, payment.arg(2)), QStringList{"7"});
+}
+
+// A payment names who paid: from a sales point, one of the ticket's seller's users.
+TEST_F(SalesPointRightsTest, ItPaysOnlyInTheNameOfOneOfTheSellersUsers) {
+  sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VB002', 'CAJA2'), ('VA001', 'ADMIN')");
+  for (int ticket = 1; ticket <= 2; ++ticket) sell("VA001", {"NUM 12 1"});
+  draw("NUM", "pri_terminal", "'12'");
+  sql(processing());
+  const QString payment =
+      "SELECT return_value FROM pagaticketnew('SVA001%1', 'VA001', %2, '1', '%1')";
+  struct Case {
+    bool salesPoint;
+    const char* ticket;
+    const char* user;
+    const char* answer;
+  };
+  for (const auto& [salesPoint, ticket, user, answer] : {
+           Case{true, "1", "NULL", "10"},
+           {true, "1", "' '", "10"},
+           {true, "1", "'ADMIN'", "11"},  // an operator's, though the seller has one so named
+           {true, "1", "'CAJA2'", "11"},  // another seller's
+           {true, "1", "'ZZ'", "11"},
+           {true, "1", "' caja1 '", "0"},
+           {false, "2", "NULL", "10"},
+           {false, "2", "''", "10"},
+           {false, "2", "' admin'", "0"},
+       }) {
+    const QString call = payment.arg(ticket, user);
+    EXPECT_EQ((salesPoint ? run(point_, call) : sql(call)).join(""), QString(answer))
+        << call.toStdString();
+  }
+  EXPECT_THAT(sql("SELECT nroticket, pagado_por FROM pagos ORDER BY id"),
+              ElementsAre("0000000001|CAJA1", "0000000002|ADMIN"));
+  EXPECT_THAT(sql("SELECT operador FROM bitacora WHERE accion = 'PAGAR' ORDER BY id"),
+              ElementsAre("CAJA1", "ADMIN"));
+}
+
+// '*****' marks the back office's messages, which every sales point shows as such.
+TEST_F(SalesPointRightsTest, ItWritesMessagesOnlyAsASeller) {
+  const QString message =
+      "INSERT INTO mensajes (codigo_vend, mensaje, vend_envia) VALUES ('@@@@@', 'Hola', %1)";
+  for (const char* sender : {"'*****'", "'ADMIN'", "'ZZ999'", "''", "NULL"}) {
+    EXPECT_THROW(run(point_, message.arg(sender)), Error) << sender;
+  }
+  run(point_, message.arg("'va001 '"));
+  sql("SELECT mensajessp1('VA001', 'Recibido', '*****', '0')");
+  EXPECT_THAT(sql("SELECT vend_envia, mensaje FROM mensajes ORDER BY id"),
+              ElementsAre("VA001|Hola", "*****|Recibido"));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void ListaPermisos::aceptar() {
   for (const QString& item : lista_.tickedTexts()) {
     permisos += item.left(catalogo_.ancho) + catalogo_.separador;
   }
-  if (informarResultado(grabar(permisos))) close();
+  if (grabar(permisos)) close();
 }
 
 }  // namespace quimbara

@@ -19,6 +19,7 @@ class ListaPermisos : public Ventana {
                 const QString& titular, CatalogoPermisos catalogo);
 
   virtual QString leer() = 0;
+  // Saves the string and says how that went; true when it was saved, which closes the window.
   virtual bool grabar(const QString& permisos) = 0;
 
   void loaded() override;

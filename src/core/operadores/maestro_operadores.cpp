@@ -37,6 +37,10 @@ void MaestroOperadores::eliminar(const db::Record& /*operador*/) {
   const int respuesta = datos::eliminarOperador(sesion(), codigo);
   if (respuesta == datos::kUltimoOperador) {
     rechazar("No se puede eliminar el último operador: nadie podría entrar al sistema");
+  } else if (respuesta == datos::kUltimoQueGuarda) {
+    rechazar(
+        "No se puede eliminar el último operador con el permiso 08: nadie podría administrar los "
+        "operadores");
   } else {
     informarResultado(respuesta == 0);
   }

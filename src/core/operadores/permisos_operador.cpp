@@ -50,7 +50,12 @@ PermisosOperador::PermisosOperador(Sesion& sesion, const QString& operador)
 QString PermisosOperador::leer() { return datos::permisosDeOperador(sesion(), operador_); }
 
 bool PermisosOperador::grabar(const QString& permisos) {
-  return datos::grabarPermisosDeOperador(sesion(), operador_, permisos);
+  const int respuesta = datos::grabarPermisosDeOperador(sesion(), operador_, permisos);
+  if (respuesta != datos::kUltimoQueGuarda) return informarResultado(respuesta == 0);
+  rechazar(
+      "No se puede quitar el permiso 08 al último operador que lo tiene: nadie podría administrar "
+      "los operadores");
+  return false;
 }
 
 }  // namespace quimbara
