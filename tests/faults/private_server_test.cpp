@@ -1,5 +1,3 @@
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,29 +8,12 @@
 namespace quimbara::test {
 namespace {
 
-// A house on a private server of the test's own, which the test may kill or stop.
+// A house on a server of the test's own, which the test may kill or stop.
 class PrivateServerFault : public testing::Test {
  protected:
-  void SetUp() override {
-    // So that a killed server is ours to reap, and stays unreaped until we do.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-    qputenv("QUIMBARA_DIR", sharedFolder_ + "/private" + QByteArray::number(getpid()));
-    qputenv("QUIMBARA_PORT",
-            runProgram("bash", {"-c", R"(. "$0"; free_port)", inSource("scripts/lib/common.sh")})
-                .toUtf8());
-    db({"create", "vacia"});
-  }
+  void SetUp() override { db({"create", "vacia"}); }
 
-  void TearDown() override {
-    EXPECT_NO_THROW(db({"stop"}));
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-    qputenv("QUIMBARA_DIR", sharedFolder_);
-    qputenv("QUIMBARA_PORT", sharedPort_);
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
-  }
-
-  static void db(const QStringList& arguments) { runProgram(inSource("scripts/db"), arguments); }
+  static void db(const QStringList& arguments) { OwnServer::db(arguments); }
 
   static bool answers() {
     try {
@@ -46,8 +27,7 @@ class PrivateServerFault : public testing::Test {
   static QString pidFile() { return serverFolder() + "/postgres/data/postmaster.pid"; }
 
  private:
-  const QByteArray sharedFolder_ = qgetenv("QUIMBARA_DIR");
-  const QByteArray sharedPort_ = qgetenv("QUIMBARA_PORT");
+  OwnServer own_{"private"};
 };
 
 // A process of the server's own user that is not the server.

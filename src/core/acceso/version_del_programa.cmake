@@ -2,24 +2,26 @@
 # in a house: each schema file as "file checksum", and one fingerprint of all the procedures. A file
 # added, removed or changed there makes CMake read them again.
 set(db ${CMAKE_SOURCE_DIR}/db)
-file(GLOB schema CONFIGURE_DEPENDS RELATIVE ${db} ${db}/schema/*.sql)
-file(GLOB procedures CONFIGURE_DEPENDS RELATIVE ${db} ${db}/procedures/*.sql)
-list(SORT schema)
-list(SORT procedures)
 
-set(archivos "")
-foreach(file IN LISTS schema)
-  file(SHA256 ${db}/${file} checksum)
-  string(APPEND archivos "      \"${file} ${checksum}\",\n")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${db}/${file})
-endforeach()
-set(lines "")
-foreach(file IN LISTS procedures)
-  file(SHA256 ${db}/${file} checksum)
-  string(APPEND lines "${file} ${checksum}\n")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${db}/${file})
-endforeach()
-string(SHA256 huella "${lines}")
+# checksums(<variable> <pattern>): "file checksum" for each file of db/ that matches, in byte order.
+function(checksums variable pattern)
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE ${db} ${db}/${pattern})
+  list(SORT files)
+  set(lines "")
+  foreach(file IN LISTS files)
+    file(SHA256 ${db}/${file} checksum)
+    list(APPEND lines "${file} ${checksum}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${db}/${file})
+  endforeach()
+  set(${variable} ${lines} PARENT_SCOPE)
+endfunction()
+
+checksums(schema schema/*.sql)
+list(TRANSFORM schema REPLACE "(.+)" "      \"\\1\",")
+list(JOIN schema "\n" archivos)
+checksums(procedures procedures/*.sql)
+list(JOIN procedures "\n" lines)
+string(SHA256 huella "${lines}\n")
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/version_del_programa.cpp @ONLY CONTENT [[
 // Made by the build from db/.
@@ -29,7 +31,8 @@ namespace quimbara::version {
 
 const QStringList& archivosDelPrograma() {
   static const QStringList archivos{
-@archivos@  };
+@archivos@
+  };
   return archivos;
 }
 
