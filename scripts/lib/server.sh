@@ -12,8 +12,37 @@ as_server_user() {
 
 server_data() { echo "$(readlink -f "$SERVER")/data"; }
 
+server_file() { echo "$(server_data)/postmaster.pid"; }
+
+# Whether the server that the pid file names is a live process of this data folder. A killed one
+# that nobody has reaped yet still has its pid, and so has whatever took that pid since.
 server_running() {
-  [ -d "$SERVER/data" ] && as_server_user "$PG_BIN/pg_ctl" status -D "$(server_data)" >/dev/null
+  local pid
+  pid=$(head -n 1 "$(server_file)" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]] || return 1
+  [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c 1)" != Z ] &&
+    tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qxF "$(server_data)"
+}
+
+accepts_connections() { "$PG_BIN/pg_isready" -q -h 127.0.0.1 -p "$QUIMBARA_PORT" -t 1; }
+
+# The shared memory of a server that died, for as long as some of its processes still hold it.
+memory_held() {
+  local segment
+  segment=$(sed -n '7s/.* //p' "$(server_file)")
+  [ -n "$segment" ] && awk -v id="$segment" '$2 == id && $7 > 0 {found = 1} END {exit !found}' \
+    /proc/sysvipc/shm
+}
+
+# A pid file that names no live server would keep the server from starting. Its processes go within
+# moments of it; until they have, a new server beside them could spoil the data.
+remove_stale_pid_file() {
+  [ -f "$(server_file)" ] || return 0
+  local deadline=$((SECONDS + 30))
+  while memory_held; do
+    [ $SECONDS -lt $deadline ] || fail "processes of the server that ended still run; end them first"
+    sleep 0.1
+  done
+  as_server_user rm -f "$(server_file)"
 }
 
 make_server_folder() {
@@ -48,14 +77,23 @@ CONF
   mv "$folder/new" "$folder/data"
 }
 
+# Succeeds only once the server accepts connections.
 start_server() {
   [ -d "$SERVER/data" ] || init_server
-  server_running && return
-  local log
+  local log deadline=$((SECONDS + 60))
   log=$(readlink -f "$SERVER")/server.log
-  as_server_user env LC_ALL=C.UTF-8 "$PG_BIN/pg_ctl" start -s -w -D "$(server_data)" -l "$log" \
-    -o "-p $QUIMBARA_PORT" </dev/null ||
-    fail "the server did not start on port $QUIMBARA_PORT: $(tail -n 5 "$log")"
+  if ! server_running; then
+    remove_stale_pid_file
+    as_server_user env LC_ALL=C.UTF-8 "$PG_BIN/pg_ctl" start -s -w -D "$(server_data)" -l "$log" \
+      -o "-p $QUIMBARA_PORT" </dev/null ||
+      fail "the server did not start on port $QUIMBARA_PORT: $(tail -n 5 "$log")"
+  fi
+  # One that was running may still be starting or recovering.
+  until accepts_connections; do
+    server_running && [ $SECONDS -lt $deadline ] ||
+      fail "the server does not accept connections on port $QUIMBARA_PORT: $(tail -n 5 "$log")"
+    sleep 0.1
+  done
 }
 
 stop_server() {

@@ -12,6 +12,27 @@ db::Result validarOperador(Sesion& sesion, const QString& codigo, const QString&
   return sesion.procedimiento("VLDUSRB33").with("", codigo, clave).timeout(900).run();
 }
 
+namespace {
+
+QStringList textos(const db::Recordset& filas) {
+  QStringList todos;
+  for (const db::Record& fila : filas) todos << fila["texto"].text();
+  return todos;
+}
+
+}  // namespace
+
+QStringList archivosAplicados(Sesion& sesion) {
+  return textos(
+      sesion.sentencia("SELECT archivo || ' ' || suma AS texto FROM cambios_aplicados").rows());
+}
+
+QStringList procedimientosCargados(Sesion& sesion) {
+  return textos(
+      sesion.sentencia("SELECT huella AS texto FROM procedimientos_cargados ORDER BY orden DESC")
+          .rows());
+}
+
 void leerListasCompartidas(Sesion& sesion) {
   sesion.rs_loterias = sesion.procedimiento("xDSPLOT").with("4", "A").timeout(0).rows();
   sesion.rs_jugadeta = sesion.procedimiento("DSPjugadeta").timeout(0).rows();

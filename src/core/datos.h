@@ -8,6 +8,9 @@ namespace quimbara::datos {
 // The address that the look-up server has for a server name; "0" when it knows none.
 QString obtencionip(Sesion& sesion, const QString& enganche, const QString& nombre);
 db::Result validarOperador(Sesion& sesion, const QString& codigo, const QString& clave);
+// What scripts/db recorded in the house: see core/acceso/version_de_la_base.h.
+QStringList archivosAplicados(Sesion& sesion);
+QStringList procedimientosCargados(Sesion& sesion);
 
 void leerListasCompartidas(Sesion& sesion);
 // Every seller, with only his code, name and group head: the rows of rs_vendedores.

@@ -67,6 +67,47 @@ TEST_F(LoginTest, RefusalsKeepTheWindowAndOnlyAMissingRowIsCounted) {
   EXPECT_TRUE(ended());
 }
 
+// What scripts/db recorded when it made or upgraded the house, changed as another release would.
+TEST_F(LoginTest, AHouseOfAnotherReleaseIsRefused) {
+  const QString older = QString(
+                            "La base de datos %1 es anterior a este programa: actualícela con "
+                            "scripts/db upgrade %1.")
+                            .arg(database());
+  const QString newer =
+      QString("La base de datos %1 es más nueva que este programa: use un programa más nuevo.")
+          .arg(database());
+  const struct {
+    const char* house;
+    const char* change;
+    QString refusal;
+  } cases[] = {
+      {"with a schema file not yet applied",
+       "DELETE FROM cambios_aplicados WHERE archivo = (SELECT max(archivo) FROM cambios_aplicados)",
+       older},
+      {"with a schema file that the program does not know",
+       "INSERT INTO cambios_aplicados (archivo, suma) VALUES ('schema/999_later.sql', 'f00d')",
+       newer},
+      {"with the procedures of another release", "UPDATE procedimientos_cargados SET huella = 'x'",
+       older},
+      {"upgraded past the program's procedures",
+       "INSERT INTO procedimientos_cargados (huella) VALUES ('x')", newer},
+  };
+  sql(R"(CREATE TABLE aplicados AS SELECT * FROM cambios_aplicados;
+         CREATE TABLE cargados AS SELECT * FROM procedimientos_cargados)");
+  const Screen login = fill("ADMIN", adminPassword());
+  for (const auto& each : cases) {
+    sql(each.change);
+    login.click("Command1");
+    EXPECT_THAT(messages(), ElementsAre(each.refusal)) << each.house;
+    EXPECT_TRUE(login.isOpen()) << each.house;
+    sql(R"(DELETE FROM cambios_aplicados; INSERT INTO cambios_aplicados SELECT * FROM aplicados;
+           DELETE FROM procedimientos_cargados;
+           INSERT INTO procedimientos_cargados OVERRIDING SYSTEM VALUE SELECT * FROM cargados)");
+  }
+  login.click("Command1");
+  EXPECT_TRUE(Screen("Form1").isOpen());
+}
+
 TEST_F(LoginTest, ServerNameIsLookedUpAndAnUnknownOneIsNoHost) {
   fill("ADMIN", adminPassword(), "central").click("Command1");  // no look-up server is set
   EXPECT_EQ(messages(), kNoServerMessages);

@@ -1,4 +1,3 @@
-#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -14,13 +13,7 @@ namespace {
 class ServerKilledFault : public PrizeHouseTest {
  protected:
   void SetUp() override {
-    // So that the killed processes are ours to reap: a zombie would pass for a running server.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-    // Within the shared one, so that the server goes with that folder should this test crash.
-    qputenv("QUIMBARA_DIR", sharedFolder_ + "/killed" + QByteArray::number(getpid()));
-    qputenv("QUIMBARA_PORT",
-            runProgram("bash", {"-c", R"(. "$0"; free_port)", inSource("scripts/lib/common.sh")})
-                .toUtf8());
+    own_.emplace("killed");
     server({"create", "vacia"});
     server({"psql", "vacia", "-f", inSource("db/sample/sales_point.sql")});
     PrizeHouseTest::SetUp();
@@ -28,15 +21,10 @@ class ServerKilledFault : public PrizeHouseTest {
 
   void TearDown() override {
     EXPECT_NO_THROW(PrizeHouseTest::TearDown());
-    EXPECT_NO_THROW(server({"stop"}));
-    qputenv("QUIMBARA_DIR", sharedFolder_);
-    qputenv("QUIMBARA_PORT", sharedPort_);
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    own_.reset();
   }
 
-  static void server(const QStringList& arguments) {
-    runProgram(inSource("scripts/db"), arguments);
-  }
+  static void server(const QStringList& arguments) { OwnServer::db(arguments); }
 
   static void killServer(db::Connection& connection) {
     QStringList processes = run(connection, "SELECT pid FROM pg_stat_activity");
@@ -59,8 +47,7 @@ class ServerKilledFault : public PrizeHouseTest {
   }
 
  private:
-  const QByteArray sharedFolder_ = qgetenv("QUIMBARA_DIR");
-  const QByteArray sharedPort_ = qgetenv("QUIMBARA_PORT");
+  std::optional<OwnServer> own_;
 };
 
 TEST_F(ServerKilledFault, ProcessingLeavesNothingSaysSoAndCanBeRepeatedWhenItReturns) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
@@ -33,5 +37,37 @@ inline void awaitStopAt(const QString& database, const QString& event) {
     QThread::msleep(5);
   }
 }
+
+// While it lasts, scripts/db and addressOf() reach a private server of the test's own, which the
+// test may kill: a killed process is the test's to reap, and stays unreaped until it does. Its
+// folder lies within the shared one, so that the server goes with that should the test crash.
+class OwnServer {
+ public:
+  explicit OwnServer(const QByteArray& name) {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    qputenv("QUIMBARA_DIR", sharedFolder_ + '/' + name + QByteArray::number(getpid()));
+    qputenv("QUIMBARA_PORT",
+            runProgram("bash", {"-c", R"(. "$0"; free_port)", inSource("scripts/lib/common.sh")})
+                .toUtf8());
+  }
+  OwnServer(const OwnServer&) = delete;
+  OwnServer& operator=(const OwnServer&) = delete;
+  ~OwnServer() {
+    EXPECT_NO_THROW(db({"stop"}));
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    qputenv("QUIMBARA_DIR", sharedFolder_);
+    qputenv("QUIMBARA_PORT", sharedPort_);
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+  }
+
+  static QString db(const QStringList& arguments) {
+    return runProgram(inSource("scripts/db"), arguments);
+  }
+
+ private:
+  const QByteArray sharedFolder_ = qgetenv("QUIMBARA_DIR");
+  const QByteArray sharedPort_ = qgetenv("QUIMBARA_PORT");
+};
 
 }  // namespace quimbara::test

@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "core/acceso/version_de_la_base.h"
 #include "core/datos.h"
 #include "platform/system/download.h"
 #include "platform/system/files.h"
@@ -101,6 +102,10 @@ void Acceso::conectar() {
     return usuario_.setFocus();
   }
   abrirconexion();
+  if (const auto rechazo = versionAjena()) {
+    sesion().conexion.close();
+    return rechazar(*rechazo);
+  }
   const db::Result validacion =
       datos::validarOperador(sesion(), usuario_.text().trimmed(), clave_.text().trimmed());
   if (!validacion.succeeded()) {
@@ -122,6 +127,15 @@ void Acceso::abrirconexion() {
     if (s.servidor == u"0") throw db::ConnectError(Error(Fault::Unreachable, "Unknown server"));
   }
   s.abrirconexion();
+}
+
+std::optional<QString> Acceso::versionAjena() {
+  Sesion& s = sesion();
+  if (auto rechazo = version::segunArchivos(datos::archivosAplicados(s), s.basedatos)) {
+    return rechazo;
+  }
+  // A house with this program's schema files has the table of the procedures loaded.
+  return version::segunProcedimientos(datos::procedimientosCargados(s), s.basedatos);
 }
 
 void Acceso::contarFallo() {

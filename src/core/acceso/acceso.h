@@ -20,6 +20,8 @@ class Acceso : public Ventana {
   void descargarServidores();
   void conectar();
   void abrirconexion();
+  // Why this program may not work on the house it connected to, built for another release of it.
+  std::optional<QString> versionAjena();
   void contarFallo();
   void entrar(const db::Record& operador);
 

@@ -1,0 +1,83 @@
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/system/files.h"
+#include "support/script.h"
+
+namespace quimbara::test {
+namespace {
+
+// A house on a server of the test's own, which the test may kill or stop.
+class PrivateServerFault : public testing::Test {
+ protected:
+  void SetUp() override { db({"create", "vacia"}); }
+
+  static void db(const QStringList& arguments) { OwnServer::db(arguments); }
+
+  static bool answers() {
+    try {
+      db::Connection house(addressOf("vacia"));
+      return run(house, "SELECT 1") == QStringList{"1"};
+    } catch (const Error&) {
+      return false;
+    }
+  }
+
+  static QString pidFile() { return serverFolder() + "/postgres/data/postmaster.pid"; }
+
+ private:
+  OwnServer own_{"private"};
+};
+
+// A process of the server's own user that is not the server.
+struct Stranger {
+  Stranger() {
+    const QStringList sleep{"sleep", "600"};
+    if (getuid() == 0) {
+      process.start(
+          "setpriv",
+          QStringList{"--reuid", "postgres", "--regid", "postgres", "--init-groups"} + sleep);
+    } else {
+      process.start(sleep[0], sleep.mid(1));
+    }
+    process.waitForStarted();
+  }
+  ~Stranger() {
+    process.kill();
+    process.waitForFinished();
+  }
+  QProcess process;
+};
+
+TEST_F(PrivateServerFault, StartSucceedsOnlyWithAServerThatAnswers) {
+  const struct {
+    const char* pidFile;
+    std::function<void(Stranger&)> leave;
+  } cases[] = {
+      {"names the server, killed and not yet reaped",
+       [](Stranger&) { kill(sys::readText(pidFile()).section('\n', 0, 0).toInt(), SIGKILL); }},
+      {"names another process, which took the pid of a server that ended",
+       [](Stranger& stranger) {
+         const QString lines = sys::readText(pidFile());
+         db({"stop"});
+         const QString pid = QString::number(stranger.process.processId());
+         sys::writeFile(pidFile(), (pid + lines.mid(lines.indexOf('\n'))).toUtf8());
+       }},
+  };
+  for (const auto& each : cases) {
+    Stranger stranger;
+    each.leave(stranger);
+    EXPECT_NO_THROW(db({"start"})) << each.pidFile;
+    EXPECT_TRUE(answers()) << each.pidFile;
+  }
+}
+
+TEST_F(PrivateServerFault, UpgradeStartsAStoppedServer) {
+  db({"stop"});
+  db({"upgrade", "vacia"});
+  EXPECT_TRUE(answers());
+}
+
+}  // namespace
+}  // namespace quimbara::test
