@@ -73,6 +73,31 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   END, 3)
 $$;
 
+-- The result that hits line d wherever it can: premio_de_linea() under it is the largest prize the
+-- line could win.
+CREATE FUNCTION sorteo_acertado(d tickdeta) RETURNS premiar LANGUAGE sql STABLE AS $$
+  SELECT jsonb_populate_record(NULL::premiar, jsonb_build_object(
+    'especial', d.especial, 'jugada', d.jugada, 'premio_simple', '', 'prem_digito', n1,
+    'pri_terminal', n2, 'seg_terminal', n2, 'ter_terminal', n2, 'terminal_especial', n2,
+    'pri_triple', n3, 'seg_triple', n3, 'ter_triple', n3, 'triple_especial', n3,
+    'premio_para', coalesce(n2, left(n4, 2)), 'premio_parb', coalesce(n2, substr(n4, 3))))
+  FROM (SELECT CASE WHEN length(d.numero) = 1 THEN d.numero END,
+               CASE WHEN length(d.numero) = 2 THEN d.numero END,
+               CASE WHEN length(d.numero) = 3 THEN d.numero END,
+               CASE WHEN length(d.numero) = 4 THEN d.numero END) AS n (n1, n2, n3, n4)
+$$;
+
+-- Whether an amount can be stored: the books keep every amount as a numeric(18, 3).
+CREATE FUNCTION cabe_en_monto(valor numeric) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT round(abs(valor), 3) < 1e15 $$;
+
+-- A prize as the books can hold it. One too large to store is booked as none, so that it stops no
+-- day's processing and is paid to nobody; db/checks/ lists it.
+CREATE FUNCTION premio_asentable(premio numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN cabe_en_monto(premio) THEN premio ELSE 0 END
+$$;
+
 -- Every number that premio_de_linea() compares a line with: a line on any other wins nothing.
 CREATE FUNCTION numeros_sorteados(r premiar) RETURNS text[]
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$

@@ -1,28 +1,10 @@
-#include "prizes/prize_house.h"
-#include "support/script.h"
+#include "db/sales_point.h"
 
 namespace quimbara::test {
 namespace {
 
-class SalesPointRightsTest : public PrizeHouseTest {
+class SalesPointRightsTest : public SalesPointTest {
  protected:
-  void SetUp() override {
-    PrizeHouseTest::SetUp();
-    administer(QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login_, adminPassword()));
-    runProgram(inSource("scripts/db"), {"psql", database(), "-v", "login=" + login_, "-f",
-                                        inSource("db/sales_points_rights.sql")});
-    sql("GRANT USAGE ON SCHEMA muestra TO " + login_);
-    db::Address address = addressOf(database());
-    address.user = login_;
-    address.password = adminPassword();
-    point_.open(address);
-  }
-
-  void TearDown() override {
-    PrizeHouseTest::TearDown();
-    administer("DROP ROLE " + login_);
-  }
-
   // Sells tickets 1 and 2 of VA001, voids 2, and pays 1 as the sales point.
   void sellVoidAndPay() {
     run(point_, R"(SELECT muestra.vender('VA001', '{NUM 12 1}');
@@ -32,16 +14,6 @@ class SalesPointRightsTest : public PrizeHouseTest {
     pay();
   }
   void pay() { run(point_, "SELECT pagaticketnew('SVA0011', 'VA001', 'CAJA1', '1', '1')"); }
-
-  // Whatever a refused statement must leave as it was.
-  QStringList books() {
-    return sql(R"(SELECT t::text FROM tickets t UNION ALL SELECT d::text FROM tickdeta d
-                  UNION ALL SELECT r::text FROM resumen_diario r
-                  UNION ALL SELECT s::text FROM seriales s ORDER BY 1)");
-  }
-
-  const QString login_ = "taquillas_" + database();
-  db::Connection point_;
 };
 
 TEST_F(SalesPointRightsTest, ItSellsVoidsAndPaysButReachesNoPasswordResultOrAccount) {
