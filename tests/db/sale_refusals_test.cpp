@@ -22,17 +22,19 @@ class SaleRefusalsTest : public SalesPointTest {
     }
   }
 
-  // A lottery's closing time today, some minutes from the server's now (negative: already
-  // passed), kept within today.
-  void closeIn(const QString& lottery, int minutes) {
-    sql(QString(R"(UPDATE loterias SET hora_%1 = to_char(
-                     greatest(date_trunc('day', ahora()),
-                              least(ahora() + interval '%2 minutes',
-                                    date_trunc('day', ahora()) + interval '23:59:59')),
-                     'HH24:MI:SS') WHERE cod_lot = '%3')")
-            .arg(today().dayOfWeek())
-            .arg(minutes)
-            .arg(lottery));
+  // A lottery's closing time, every weekday, given as an SQL text.
+  void closeAt(const QString& lottery, const QString& time) {
+    sql(QString("UPDATE loterias SET (hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7) = "
+                "(SELECT t, t, t, t, t, t, t FROM (SELECT %1) AS c (t)) WHERE cod_lot = '%2'")
+            .arg(time, lottery));
+  }
+  // Some minutes from the server's now (negative: already passed), kept within today.
+  static QString inMinutes(int minutes) {
+    return QString(R"(to_char(greatest(date_trunc('day', ahora()),
+                                       least(ahora() + interval '%1 minutes',
+                                             date_trunc('day', ahora()) + interval '23:59:59')),
+                              'HH24:MI:SS'))")
+        .arg(minutes);
   }
 
   static QString sale(const QString& lines, int daysAgo = 0) {
@@ -84,52 +86,48 @@ TEST_F(SaleRefusalsTest, EveryLineIsMoneyAndTheTicketTheirSum) {
 // By the server's clock as each line is stored: the date, the closing time of its weekday, and
 // the result. The back office's own login may still store any of them.
 TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
+  const QString draw = "El sorteo de NUM del " + today().toString("dd/MM/yyyy");
   const struct {
-    int closesIn;  // minutes from now, or 0 for an empty closing time
+    QString closing;
     QString result;
     int daysAgo;
     QString refused;
   } cases[] = {
-      {60, "", 0, ""},
-      {0, "", 0, ""},
-      {-1, "", -1, ""},
-      {-1, "", 0, "El sorteo de NUM del " + today().toString("dd/MM/yyyy") + " ya cerró"},
-      {60, "", 1, "tiene fecha anterior a hoy"},
-      {0, "", 1, "tiene fecha anterior a hoy"},
-      {60, "'12'", 0,
-       "El sorteo de NUM del " + today().toString("dd/MM/yyyy") + " ya tiene resultado"},
+      {inMinutes(60), "", 0, ""},
+      {"''", "", 0, ""},  // no limit
+      {inMinutes(-1), "", -1, ""},
+      {inMinutes(-1), "", 0, draw + " ya cerró"},
+      {"'99:99:99'", "", 0, draw + " ya cerró"},
+      {inMinutes(60), "", 1, "tiene fecha anterior a hoy"},
+      {"''", "", 1, "tiene fecha anterior a hoy"},
+      {inMinutes(60), "'12'", 0, draw + " ya tiene resultado"},
   };
-  for (const auto& [closesIn, result, daysAgo, refused] : cases) {
-    const QString what =
-        QString("closing in %1, result %2, %3 days ago").arg(closesIn).arg(result).arg(daysAgo);
-    if (closesIn == 0) {
-      sql(QString("UPDATE loterias SET hora_%1 = '' WHERE cod_lot = 'NUM'")
-              .arg(today().dayOfWeek()));
-    } else {
-      closeIn("NUM", closesIn);
-    }
+  for (const auto& [closing, result, daysAgo, refused] : cases) {
+    const std::string what = QString("closing %1, result %2, %3 days ago")
+                                 .arg(closing, result)
+                                 .arg(daysAgo)
+                                 .toStdString();
+    closeAt("NUM", closing);
     sql("DELETE FROM premiar");
-    if (!result.isEmpty()) draw("NUM", "pri_terminal", result);
+    if (!result.isEmpty()) PrizeHouseTest::draw("NUM", "pri_terminal", result);
     const QStringList before = books();
     if (refused.isEmpty()) {
-      EXPECT_EQ(asPoint(sale("NUM 57 10", daysAgo)), "") << what.toStdString();
+      EXPECT_EQ(asPoint(sale("NUM 57 10", daysAgo)), "") << what;
       continue;
     }
-    EXPECT_THAT(asPoint(sale("NUM 57 10", daysAgo)), Has(refused)) << what.toStdString();
-    EXPECT_EQ(books(), before) << what.toStdString();
-    EXPECT_EQ(asBackOffice(sale("NUM 57 10", daysAgo)), "") << what.toStdString();
+    EXPECT_THAT(asPoint(sale("NUM 57 10", daysAgo)), Has(refused)) << what;
+    EXPECT_EQ(books(), before) << what;
+    EXPECT_EQ(asBackOffice(sale("NUM 57 10", daysAgo)), "") << what;
   }
 }
 
 // The moment each line is stored counts, not the start of its transaction; and a processed
 // result refuses a sale as well as one just recorded.
 TEST_F(SaleRefusalsTest, TheClockIsReadAsTheLineIsStored) {
-  sql(QString(R"(UPDATE loterias SET hora_%1 = to_char(ahora() + interval '1 second', 'HH24:MI:SS')
-                 WHERE cod_lot = 'NUM')")
-          .arg(today().dayOfWeek()));
+  closeAt("NUM", "to_char(ahora() + interval '1 second', 'HH24:MI:SS')");
   EXPECT_THAT(asPoint("SELECT pg_sleep(1.5); " + sale("NUM 57 10")), Has("ya cerró"));
 
-  closeIn("NUM", 60);
+  closeAt("NUM", inMinutes(60));
   draw("NUM", "pri_terminal", "'57'");
   sql(processing());
   EXPECT_THAT(asPoint(sale("NUM 57 10")), Has("ya tiene resultado"));
@@ -176,7 +174,7 @@ TEST_F(SaleRefusalsTest, ALineWhosePrizeCouldNotBeStoredIsRefused) {
 // processed, whoever sold it; the time it was stored is the server's to write.
 TEST_F(SaleRefusalsTest, ALineSoldLateIsListedWhoeverSoldIt) {
   sql(sale("NUM 11 1"));
-  closeIn("ANI", -1);
+  closeAt("ANI", inMinutes(-1));
   sql(sale("ANI 12 1"));
   sql(sale("NUM 13 1", 1));
   draw("NUM", "pri_terminal", "'14'");
