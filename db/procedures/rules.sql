@@ -74,17 +74,21 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$;
 
 -- The result that hits line d wherever it can: premio_de_linea() under it is the largest prize the
--- line could win.
+-- line could win. One expression, so that the planner inlines it.
 CREATE FUNCTION sorteo_acertado(d tickdeta) RETURNS premiar LANGUAGE sql STABLE AS $$
   SELECT jsonb_populate_record(NULL::premiar, jsonb_build_object(
-    'especial', d.especial, 'jugada', d.jugada, 'premio_simple', '', 'prem_digito', n1,
-    'pri_terminal', n2, 'seg_terminal', n2, 'ter_terminal', n2, 'terminal_especial', n2,
-    'pri_triple', n3, 'seg_triple', n3, 'ter_triple', n3, 'triple_especial', n3,
-    'premio_para', coalesce(n2, left(n4, 2)), 'premio_parb', coalesce(n2, substr(n4, 3))))
-  FROM (SELECT CASE WHEN length(d.numero) = 1 THEN d.numero END,
-               CASE WHEN length(d.numero) = 2 THEN d.numero END,
-               CASE WHEN length(d.numero) = 3 THEN d.numero END,
-               CASE WHEN length(d.numero) = 4 THEN d.numero END) AS n (n1, n2, n3, n4)
+    'especial', d.especial, 'jugada', d.jugada, 'premio_simple', '',
+    'prem_digito', CASE WHEN length(d.numero) = 1 THEN d.numero END,
+    'pri_terminal', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'seg_terminal', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'ter_terminal', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'terminal_especial', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'pri_triple', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'seg_triple', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'ter_triple', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'triple_especial', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'premio_para', CASE length(d.numero) WHEN 2 THEN d.numero WHEN 4 THEN left(d.numero, 2) END,
+    'premio_parb', CASE length(d.numero) WHEN 2 THEN d.numero WHEN 4 THEN substr(d.numero, 3) END))
 $$;
 
 -- Whether an amount can be stored: the books keep every amount as a numeric(18, 3).

@@ -51,6 +51,7 @@ CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   venta xid8;
+  acertado premiar;  -- a variable, so that premio_de_linea() is inlined
   premio_mayor numeric;
   cierre time;
 BEGIN
@@ -78,8 +79,8 @@ BEGIN
     SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
 
-    SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
-           premio_de_linea(NEW, sorteo_acertado(NEW), l, vl, le, ve),
+    acertado := sorteo_acertado(NEW);
+    SELECT tasa_de_comision(NEW.clase, l, vl, le, ve), premio_de_linea(NEW, acertado, l, vl, le, ve),
            cierre_de(l, NEW.fechaticket)
     INTO NEW.tasa_comision, premio_mayor, cierre
     FROM loterias l
@@ -141,13 +142,15 @@ END $$;
 
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
-CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN texto = '' THEN NULL
+CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  texto text := btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
+                             l.hora_7])[extract(isodow FROM fecha)]);
+BEGIN
+  RETURN CASE WHEN texto = '' THEN NULL
               WHEN texto ~ '^([01]?[0-9]|2[0-3]):[0-5][0-9](:[0-5][0-9])?$' THEN texto::time
-              ELSE time '00:00' END
-  FROM (SELECT btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
-                            l.hora_7])[extract(isodow FROM fecha)])) AS c (texto)
-$$;
+              ELSE time '00:00' END;
+END $$;
 
 -- A sales point's ticket is the sum of its lines, which it stores after the ticket: so the sum is
 -- checked as the sale commits.
