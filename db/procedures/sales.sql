@@ -51,9 +51,10 @@ CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   venta xid8;
-  acertado premiar;  -- a variable, so that premio_de_linea() is inlined
-  premio_mayor numeric;
+  taquilla boolean;
+  cabe boolean;
   cierre time;
+  sorteado boolean;
 BEGIN
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -78,19 +79,26 @@ BEGIN
     -- The lock keeps a concurrent voiding from missing this line.
     SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
+    taquilla := es_taquilla();
+    IF taquilla THEN
+      -- Recording a result of the date waits for this sale, or this sale for it, which then sees
+      -- the result: the query below takes a snapshot of its own.
+      PERFORM compartir_sorteos(NEW.fechaticket);
+    END IF;
 
-    acertado := sorteo_acertado(NEW);
-    SELECT tasa_de_comision(NEW.clase, l, vl, le, ve), premio_de_linea(NEW, acertado, l, vl, le, ve),
-           cierre_de(l, NEW.fechaticket)
-    INTO NEW.tasa_comision, premio_mayor, cierre
+    SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
+           cabe_en_monto(premio_tope(NEW.monto, l, vl, le, ve)), cierre_de(l, NEW.fechaticket),
+           r.cod_lot IS NOT NULL
+    INTO NEW.tasa_comision, cabe, cierre, sorteado
     FROM loterias l
     LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
     LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
     LEFT JOIN vendespec ve
       ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
+    LEFT JOIN premiar r ON r.fechapremio = NEW.fechaticket AND r.cod_lot = l.cod_lot
     WHERE l.cod_lot = NEW.cod_lot;
     NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
-    NEW.grabada_el := CASE WHEN es_taquilla() THEN venta_admitida(NEW, venta, premio_mayor, cierre)
+    NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, cabe, cierre, sorteado)
                            ELSE ahora() END;
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
@@ -98,13 +106,13 @@ BEGIN
 END $$;
 
 -- Refuses a sales point's line that no sales-point program would send (docs/sales-points.md),
--- and gives the moment it is stored. The line's draw is locked first, as recording its result
--- locks it, so that the one waits for the other; the clock is read once the lock is held.
-CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, premio_mayor numeric, cierre time)
+-- given whether its prize surely fits, its draw's closing time and whether the draw has a result,
+-- and gives the moment it is stored. The caller holds the lock of the line's draws, so the clock
+-- is read now.
+CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, cabe boolean, cierre time, sorteado boolean)
 RETURNS timestamp LANGUAGE plpgsql AS $$
 DECLARE
-  momento timestamp;
-  sorteo text := format('El sorteo de %s del %s', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'));
+  momento timestamp := ahora();
 BEGIN
   -- Else a sales point could add a winning line to a ticket sold before the draw.
   IF venta IS DISTINCT FROM pg_current_xact_id() THEN
@@ -115,27 +123,26 @@ BEGIN
     RAISE EXCEPTION 'Jugada % del ticket %: el monto debe ser mayor que cero', d.numero, d.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
-  IF NOT cabe_en_monto(premio_mayor) THEN
+  IF NOT cabe AND NOT cabe_en_monto(premio_mayor(d)) THEN
     RAISE EXCEPTION 'Jugada % del ticket %: su premio no cabe en un monto', d.numero, d.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
-
-  PERFORM compartir_sorteos(d.fechaticket);
   -- A snapshot older than the statement would not see a result recorded while the lock waited.
   IF current_setting('transaction_isolation') <> 'read committed' THEN
     RAISE EXCEPTION 'Una venta se graba con el aislamiento read committed'
       USING ERRCODE = 'check_violation';
   END IF;
-  momento := ahora();
   IF d.fechaticket < momento::date THEN
     RAISE EXCEPTION 'El ticket % tiene fecha anterior a hoy', d.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
   IF d.fechaticket = momento::date AND momento::time > cierre THEN
-    RAISE EXCEPTION '% ya cerró', sorteo USING ERRCODE = 'check_violation';
+    RAISE EXCEPTION 'El sorteo de % del % ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY')
+      USING ERRCODE = 'check_violation';
   END IF;
-  IF EXISTS (SELECT FROM premiar WHERE fechapremio = d.fechaticket AND cod_lot = d.cod_lot) THEN
-    RAISE EXCEPTION '% ya tiene resultado', sorteo USING ERRCODE = 'check_violation';
+  IF sorteado THEN
+    RAISE EXCEPTION 'El sorteo de % del % ya tiene resultado', d.cod_lot,
+                    to_char(d.fechaticket, 'DD/MM/YYYY') USING ERRCODE = 'check_violation';
   END IF;
   RETURN momento;
 END $$;
