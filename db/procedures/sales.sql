@@ -2,9 +2,8 @@
 --
 -- Every writer takes its locks in this order, so that none can deadlock another:
 -- tickets (by seller and number), their lines, resumen_diario (by seller and date), and last
--- the accumulation table. A sales point's first line of a date also shares the lock of that date's
--- draws (compartir_sorteos()), before its summary; the ticket it holds then is its own, which no
--- other writer sees.
+-- the accumulation table. Before all of them a sales point's ticket shares the lock of its date's
+-- draws (compartir_sorteos()), which recording or processing a result takes alone.
 
 CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
@@ -24,6 +23,10 @@ BEGIN
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, date_trunc('second', localtimestamp)::time);
+  END IF;
+  -- A result of the date waits for this sale, or this sale for it: then its lines see the result.
+  IF TG_OP = 'INSERT' AND es_taquilla() THEN
+    PERFORM compartir_sorteos(NEW.fechaticket);
   END IF;
   RETURN NEW;
 END $$;
@@ -80,12 +83,6 @@ BEGIN
     SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
     taquilla := es_taquilla();
-    IF taquilla THEN
-      -- Recording a result of the date waits for this sale, or this sale for it, which then sees
-      -- the result: the query below takes a snapshot of its own.
-      PERFORM compartir_sorteos(NEW.fechaticket);
-    END IF;
-
     SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
            cabe_en_monto(premio_tope(NEW.monto, l, vl, le, ve)), cierre_de(l, NEW.fechaticket),
            r.cod_lot IS NOT NULL
@@ -107,8 +104,8 @@ END $$;
 
 -- Refuses a sales point's line that no sales-point program would send (docs/sales-points.md),
 -- given whether its prize surely fits, its draw's closing time and whether the draw has a result,
--- and gives the moment it is stored. The caller holds the lock of the line's draws, so the clock
--- is read now.
+-- and gives the moment it is stored. Its ticket holds the lock of its date's draws, and the query
+-- that found the result took a snapshot of its own: a result recorded meanwhile is seen.
 CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, cabe boolean, cierre time, sorteado boolean)
 RETURNS timestamp LANGUAGE plpgsql AS $$
 DECLARE
