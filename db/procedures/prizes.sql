@@ -82,6 +82,7 @@ DECLARE
               prem_digito, triple_especial, terminal_especial, premio_para, premio_parb,
               premio_simple), ' +', ' ', 'g'));
   sorteo text := format('Sorteo %s del %s', loteria, to_char(fecha, 'DD/MM/YYYY'));
+  grabado timestamp;
 BEGIN
   IF xmodo IS DISTINCT FROM '0' OR fecha IS NULL OR loteria IS NULL THEN
     return_value := 1;
@@ -89,19 +90,19 @@ BEGIN
   END IF;
 
   PERFORM reservar_sorteos(fecha);
-  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria;
+  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria RETURNING grabado_el INTO grabado;
   IF numeros = '' THEN
     PERFORM registrar_uso(xoperador, 'ELIMINAR', sorteo);
   ELSE
     INSERT INTO premiar (cod_lot, fechapremio, operador, especial, jugada, pri_triple, seg_triple,
                          ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito,
                          triple_especial, terminal_especial, premio_para, premio_parb,
-                         premio_simple)
+                         premio_simple, grabado_el)
     VALUES (loteria, fecha, coalesce(operador_de(xoperador), xoperador), jugada_especial, detalle,
             sin_blancos(pri_triple), sin_blancos(seg_triple), sin_blancos(ter_triple),
             sin_blancos(pri_terminal), sin_blancos(seg_terminal), sin_blancos(ter_terminal),
             sin_blancos(prem_digito), sin_blancos(triple_especial), sin_blancos(terminal_especial),
-            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple));
+            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple), grabado);
     PERFORM registrar_uso(xoperador, 'PREMIAR', sorteo || ': ' || numeros);
   END IF;
   return_value := 0;
@@ -109,11 +110,11 @@ EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
 
--- A result keeps the moment it was first stored: a correction changes what it pays, not when the
--- draw had a result.
+-- A result keeps the moment it was first stored: a correction (grabapremios() replaces the row)
+-- changes what it pays, not when the draw had a result.
 CREATE FUNCTION sellar_resultado() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-  NEW.grabado_el := ahora();
+  NEW.grabado_el := coalesce(NEW.grabado_el, ahora());
   RETURN NEW;
 END $$;
 

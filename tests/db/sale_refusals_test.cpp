@@ -190,6 +190,12 @@ TEST_F(SaleRefusalsTest, ALineSoldLateIsListedWhoeverSoldIt) {
                                   "lines_after_closing: VA001|0000000003",
                                   "lines_after_closing: VA001|0000000004"));
 
+  // A corrected result keeps the moment the draw first had one.
+  const QString recorded = value("SELECT grabado_el::text FROM premiar WHERE cod_lot = 'NUM'");
+  sql("SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', '15', '', '', "
+      "'', '', '', '', '', '', '', '', 'NUM')");
+  EXPECT_EQ(value("SELECT grabado_el::text FROM premiar WHERE cod_lot = 'NUM'"), recorded);
+
   EXPECT_THAT(run(point_, "SELECT has_column_privilege('tickdeta', 'grabada_el', 'INSERT')"),
               ElementsAre("f"));
   sql(R"(INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal,
