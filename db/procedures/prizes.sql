@@ -82,6 +82,7 @@ DECLARE
               prem_digito, triple_especial, terminal_especial, premio_para, premio_parb,
               premio_simple), ' +', ' ', 'g'));
   sorteo text := format('Sorteo %s del %s', loteria, to_char(fecha, 'DD/MM/YYYY'));
+  grabado timestamp;
 BEGIN
   IF xmodo IS DISTINCT FROM '0' OR fecha IS NULL OR loteria IS NULL THEN
     return_value := 1;
@@ -89,25 +90,35 @@ BEGIN
   END IF;
 
   PERFORM reservar_sorteos(fecha);
-  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria;
+  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria RETURNING grabado_el INTO grabado;
   IF numeros = '' THEN
     PERFORM registrar_uso(xoperador, 'ELIMINAR', sorteo);
   ELSE
     INSERT INTO premiar (cod_lot, fechapremio, operador, especial, jugada, pri_triple, seg_triple,
                          ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito,
                          triple_especial, terminal_especial, premio_para, premio_parb,
-                         premio_simple)
+                         premio_simple, grabado_el)
     VALUES (loteria, fecha, coalesce(operador_de(xoperador), xoperador), jugada_especial, detalle,
             sin_blancos(pri_triple), sin_blancos(seg_triple), sin_blancos(ter_triple),
             sin_blancos(pri_terminal), sin_blancos(seg_terminal), sin_blancos(ter_terminal),
             sin_blancos(prem_digito), sin_blancos(triple_especial), sin_blancos(terminal_especial),
-            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple));
+            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple), grabado);
     PERFORM registrar_uso(xoperador, 'PREMIAR', sorteo || ': ' || numeros);
   END IF;
   return_value := 0;
 EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
+
+-- A result keeps the moment it was first stored: a correction (grabapremios() replaces the row)
+-- changes what it pays, not when the draw had a result.
+CREATE FUNCTION sellar_resultado() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.grabado_el := coalesce(NEW.grabado_el, ahora());
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER sellar BEFORE INSERT ON premiar FOR EACH ROW EXECUTE FUNCTION sellar_resultado();
 
 -- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
 -- result was recorded or replaced since it was last processed, or carries the prize of a result
@@ -143,7 +154,8 @@ CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' ELSE 'N' END $$;
 
 -- What processing has to write: each wrong line of the chosen lotteries with the prize it is due
--- and, without a line, each ticket whose own prize is not the sum of its lines.
+-- (as the books can hold it, premio_asentable()) and, without a line, each ticket whose own prize
+-- is not the sum of its lines.
 --
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
 -- number.
@@ -168,16 +180,17 @@ BEGIN
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
       AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
-  SELECT vendedor, nroticket, linea, debido FROM lineas
+  SELECT vendedor, nroticket, linea, asentable FROM lineas, LATERAL (SELECT premio_asentable(debido)) AS a (asentable)
   WHERE cod_lot = ANY (elegidas)
-    AND (debido <> montopremio OR premiadonum <> marca_de_premio(montopremio))
+    AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio))
   UNION ALL
   SELECT vendedor, nroticket, NULL, NULL
   FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
         WHERE fechaticket = fecha AND (montopremio <> 0 OR premiado <> 'N')) t
   FULL JOIN (SELECT vendedor, nroticket, sum(montopremio) AS suma FROM lineas
              WHERE montopremio <> 0 GROUP BY 1, 2) d USING (vendedor, nroticket)
-  WHERE (t.montopremio, t.premiado) IS DISTINCT FROM (d.suma, marca_de_premio(d.suma));
+  WHERE (t.montopremio, t.premiado)
+        IS DISTINCT FROM (premio_asentable(d.suma), marca_de_premio(premio_asentable(d.suma)));
 END $$;
 
 -- Computes the prizes of a date, for the lotteries of a list of 3-character codes or, without
@@ -225,7 +238,7 @@ BEGIN
   SET montopremio = s.suma, premiado = marca_de_premio(s.suma),
       monto_pagado = coalesce(t.monto_pagado, CASE t.pagado WHEN 'S' THEN t.montopremio END)
   FROM unnest(vendedores, numeros) AS k (vendedor, nroticket),
-       LATERAL (SELECT coalesce(sum(d.montopremio), 0) FROM tickdeta d
+       LATERAL (SELECT premio_asentable(coalesce(sum(d.montopremio), 0)) FROM tickdeta d
                 WHERE d.vendedor = k.vendedor AND d.nroticket = k.nroticket) AS s (suma)
   WHERE t.vendedor = k.vendedor AND t.nroticket = k.nroticket
     AND (t.montopremio, t.premiado) <> (s.suma, marca_de_premio(s.suma));

@@ -73,6 +73,61 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   END, 3)
 $$;
 
+-- The result that hits line d wherever it can: premio_de_linea() under it is the largest prize the
+-- line could win.
+CREATE FUNCTION sorteo_acertado(d tickdeta) RETURNS premiar LANGUAGE sql STABLE AS $$
+  SELECT jsonb_populate_record(NULL::premiar, jsonb_build_object(
+    'especial', d.especial, 'jugada', d.jugada, 'premio_simple', '',
+    'prem_digito', CASE WHEN length(d.numero) = 1 THEN d.numero END,
+    'pri_terminal', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'seg_terminal', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'ter_terminal', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'terminal_especial', CASE WHEN length(d.numero) = 2 THEN d.numero END,
+    'pri_triple', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'seg_triple', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'ter_triple', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'triple_especial', CASE WHEN length(d.numero) = 3 THEN d.numero END,
+    'premio_para', CASE length(d.numero) WHEN 2 THEN d.numero WHEN 4 THEN left(d.numero, 2) END,
+    'premio_parb', CASE length(d.numero) WHEN 2 THEN d.numero WHEN 4 THEN substr(d.numero, 3) END))
+$$;
+
+-- The largest prize line d could win, in its lottery and on its seller's terms.
+CREATE FUNCTION premio_mayor(d tickdeta) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT premio_de_linea(d, sorteo_acertado(d), l, vl, le, ve)
+  FROM loterias l
+  LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = l.cod_lot
+  LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = d.especial
+  LEFT JOIN vendespec ve
+    ON ve.codvendedor = d.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = d.especial
+  WHERE l.cod_lot = d.cod_lot
+$$;
+
+-- No prize of an amount is larger than this: the amount times every factor that could pay it, the
+-- seller's and the lottery's together. Cheap, so that premio_mayor() is asked only above it.
+CREATE FUNCTION premio_tope(monto numeric, l loterias, vl ven_lot, le lotespec, ve vendespec)
+RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT monto * (
+    greatest(l.p_tri_1, 0) + greatest(l.p_tri_2, 0) + greatest(l.p_tri_3, 0) +
+    greatest(l.p_ter_1, 0) + greatest(l.p_ter_2, 0) + greatest(l.p_ter_3, 0) +
+    greatest(l.premio_digito, 0) + greatest(l.premiopar, 0) + greatest(l.sencillo_par, 0) +
+    greatest(vl.p_tri_1, 0) + greatest(vl.p_tri_2, 0) + greatest(vl.p_tri_3, 0) +
+    greatest(vl.p_ter_1, 0) + greatest(vl.p_ter_2, 0) + greatest(vl.p_ter_3, 0) +
+    greatest(vl.premio_digito, 0) + greatest(vl.premiopar, 0) + greatest(vl.sencillo_par, 0) +
+    greatest(le.p_tri_1, 0) + greatest(le.p_ter_1, 0) + greatest(ve.p_tri_1, 0) +
+    greatest(ve.p_ter_1, 0))
+$$;
+
+-- Whether an amount can be stored: the books keep every amount as a numeric(18, 3).
+CREATE FUNCTION cabe_en_monto(valor numeric) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT round(abs(valor), 3) < 1e15 $$;
+
+-- A prize as the books can hold it. One too large to store is booked as none, so that it stops no
+-- day's processing and is paid to nobody; db/checks/ lists it.
+CREATE FUNCTION premio_asentable(premio numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN cabe_en_monto(premio) THEN premio ELSE 0 END
+$$;
+
 -- Every number that premio_de_linea() compares a line with: a line on any other wins nothing.
 CREATE FUNCTION numeros_sorteados(r premiar) RETURNS text[]
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$

@@ -2,7 +2,8 @@
 --
 -- Every writer takes its locks in this order, so that none can deadlock another:
 -- tickets (by seller and number), their lines, resumen_diario (by seller and date), and last
--- the accumulation table.
+-- the accumulation table. Before all of them a sales point's ticket shares the lock of its date's
+-- draws (compartir_sorteos()), which recording or processing a result takes alone.
 --
 -- A sales point may run none of the house's functions (salespoints_rights.sql), so every trigger
 -- of its writes runs with its owner's rights, on a search path that the login cannot change.
@@ -32,6 +33,10 @@ BEGIN
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
+  -- A result of the date waits for this sale, or this sale for it: then its lines see the result.
+  IF TG_OP = 'INSERT' AND es_taquilla() THEN
+    PERFORM compartir_sorteos(NEW.fechaticket);
+  END IF;
   RETURN NEW;
 END $$;
 
@@ -52,11 +57,16 @@ CREATE TRIGGER seguir AFTER UPDATE OF estadoticket, fechaticket ON tickets FOR E
 WHEN ((OLD.estadoticket = 'ELI') <> (NEW.estadoticket = 'ELI') OR OLD.fechaticket <> NEW.fechaticket)
 EXECUTE FUNCTION seguir_ticket();
 
--- An unknown code is left as it came, for the foreign key to refuse.
+-- An unknown code is left as it came, for the foreign key to refuse. It runs with its owner's
+-- rights: the checks of a sales point's line take a lock and read what that login may not.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   venta xid8;
+  taquilla boolean;
+  cabe boolean;
+  cierre time;
+  sorteado boolean;
 BEGIN
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -81,25 +91,96 @@ BEGIN
     -- The lock keeps a concurrent voiding from missing this line.
     SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
-    -- Else a sales point could add a winning line to a ticket sold before the draw.
-    IF venta IS DISTINCT FROM pg_current_xact_id()
-       AND es_taquilla() THEN
-      RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', NEW.nroticket
-        USING ERRCODE = 'check_violation';
-    END IF;
-
-    NEW.tasa_comision := coalesce((
-      SELECT tasa_de_comision(NEW.clase, l, vl, le, ve)
-      FROM loterias l
-      LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
-      LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
-      LEFT JOIN vendespec ve
-        ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
-      WHERE l.cod_lot = NEW.cod_lot), 0);
+    taquilla := es_taquilla();
+    SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
+           cabe_en_monto(premio_tope(NEW.monto, l, vl, le, ve)), cierre_de(l, NEW.fechaticket),
+           r.cod_lot IS NOT NULL
+    INTO NEW.tasa_comision, cabe, cierre, sorteado
+    FROM loterias l
+    LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
+    LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
+    LEFT JOIN vendespec ve
+      ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
+    LEFT JOIN premiar r ON r.fechapremio = NEW.fechaticket AND r.cod_lot = l.cod_lot
+    WHERE l.cod_lot = NEW.cod_lot;
+    NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
+    NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, cabe, cierre, sorteado)
+                           ELSE ahora() END;
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
   RETURN NEW;
 END $$;
+
+-- Refuses a sales point's line that no sales-point program would send (docs/sales-points.md),
+-- given whether its prize surely fits, its draw's closing time and whether the draw has a result,
+-- and gives the moment it is stored. Its ticket holds the lock of its date's draws, and the query
+-- that found the result took a snapshot of its own: a result recorded meanwhile is seen.
+CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, cabe boolean, cierre time, sorteado boolean)
+RETURNS timestamp LANGUAGE plpgsql AS $$
+DECLARE
+  momento timestamp := ahora();
+BEGIN
+  -- Else a sales point could add a winning line to a ticket sold before the draw.
+  IF venta IS DISTINCT FROM pg_current_xact_id() THEN
+    RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', d.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
+  IF d.monto <= 0 THEN
+    RAISE EXCEPTION 'Jugada % del ticket %: el monto debe ser mayor que cero', d.numero, d.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
+  IF NOT cabe AND NOT cabe_en_monto(premio_mayor(d)) THEN
+    RAISE EXCEPTION 'Jugada % del ticket %: su premio no cabe en un monto', d.numero, d.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
+  -- A snapshot older than the statement would not see a result recorded while the lock waited.
+  IF current_setting('transaction_isolation') <> 'read committed' THEN
+    RAISE EXCEPTION 'Una venta se graba con el aislamiento read committed'
+      USING ERRCODE = 'check_violation';
+  END IF;
+  IF d.fechaticket < momento::date THEN
+    RAISE EXCEPTION 'El ticket % tiene fecha anterior a hoy', d.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
+  IF d.fechaticket = momento::date AND momento::time > cierre THEN
+    RAISE EXCEPTION 'El sorteo de % del % ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY')
+      USING ERRCODE = 'check_violation';
+  END IF;
+  IF sorteado THEN
+    RAISE EXCEPTION 'El sorteo de % del % ya tiene resultado', d.cod_lot,
+                    to_char(d.fechaticket, 'DD/MM/YYYY') USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN momento;
+END $$;
+
+-- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
+-- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
+CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  texto text := btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
+                             l.hora_7])[extract(isodow FROM fecha)]);
+BEGIN
+  RETURN CASE WHEN texto = '' THEN NULL
+              WHEN texto ~ '^([01]?[0-9]|2[0-3]):[0-5][0-9](:[0-5][0-9])?$' THEN texto::time
+              ELSE time '00:00' END;
+END $$;
+
+-- A sales point's ticket is the sum of its lines, which it stores after the ticket: so the sum is
+-- checked as the sale commits.
+CREATE FUNCTION cuadrar_ticket() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  IF es_taquilla() AND NEW.montoticket IS DISTINCT FROM (
+       SELECT coalesce(sum(monto), 0) FROM tickdeta
+       WHERE vendedor = NEW.vendedor AND nroticket = NEW.nroticket) THEN
+    RAISE EXCEPTION 'El monto del ticket % no es la suma de sus jugadas', NEW.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE CONSTRAINT TRIGGER cuadrar AFTER INSERT ON tickets DEFERRABLE INITIALLY DEFERRED
+FOR EACH ROW EXECUTE FUNCTION cuadrar_ticket();
 
 CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF tipo_jugada, num_normal, monto_normal, num_especial, montoespecial

@@ -1,28 +1,13 @@
+#include "db/sales_point.h"
 #include "platform/text.h"
-#include "prizes/prize_house.h"
-#include "support/script.h"
 
 namespace quimbara::test {
 namespace {
 
-class SalesPointRightsTest : public PrizeHouseTest {
+class SalesPointRightsTest : public SalesPointTest {
  protected:
-  void SetUp() override {
-    PrizeHouseTest::SetUp();
-    administer(QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login_, adminPassword()));
-    runProgram(inSource("scripts/db"), {"psql", database(), "-v", "login=" + login_, "-f",
-                                        inSource("db/sales_points_rights.sql")});
-    sql("GRANT USAGE ON SCHEMA muestra TO " + login_);
-    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VA001', 'CAJA1')");
-    db::Address address = addressOf(database());
-    address.user = login_;
-    address.password = adminPassword();
-    point_.open(address);
-  }
-
   void TearDown() override {
-    PrizeHouseTest::TearDown();
-    administer("DROP ROLE " + login_);
+    SalesPointTest::TearDown();
     administer("DROP ROLE IF EXISTS " + reports_);
   }
 
@@ -35,13 +20,6 @@ class SalesPointRightsTest : public PrizeHouseTest {
     pay();
   }
   void pay() { run(point_, "SELECT pagaticketnew('SVA0011', 'VA001', 'CAJA1', '1', '1')"); }
-
-  // Whatever a refused statement must leave as it was.
-  QStringList books() {
-    return sql(R"(SELECT t::text FROM tickets t UNION ALL SELECT d::text FROM tickdeta d
-                  UNION ALL SELECT r::text FROM resumen_diario r
-                  UNION ALL SELECT s::text FROM seriales s ORDER BY 1)");
-  }
 
   // The house's tables that a role reads, and the house's functions that it runs.
   QString readable(const QString& role) {
@@ -68,9 +46,7 @@ class SalesPointRightsTest : public PrizeHouseTest {
         .arg(days);
   }
 
-  const QString login_ = "taquillas_" + database();
   const QString reports_ = "informes_" + database();  // a role that only reads
-  db::Connection point_;
 };
 
 TEST_F(SalesPointRightsTest, ItSellsVoidsAndPaysButReachesNoPasswordResultOrAccount) {

@@ -49,11 +49,11 @@ TEST_F(SalesTest, SummaryFollowsSalesAndVoidsExactlyAtTheRateOfTheSale) {
 
 TEST_F(SalesTest, SalesPointMaySpellCodesItsOwnWay) {
   sql(R"(INSERT INTO tickets (nroticket, vendedor, fechaticket, montoticket)
-         VALUES ('0000000001', 'VA001', '13/02/2026', 15);
+         VALUES ('0000000001', 'VA001', current_date, 15);
          INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, tipo_jugada, num_normal,
                                monto_normal, num_especial, montoespecial, especial, jugada)
-         VALUES ('0000000001', 'va001', '13/02/2026', 'num', '1', '05 ', 10, '', 0, '   ', ''),
-                ('0000000001', 'va001', '13/02/2026', 'Num', '2', '', 0, '123', 5, 'zo ', 'AR'))");
+         VALUES ('0000000001', 'va001', current_date, 'num', '1', '05 ', 10, '', 0, '   ', ''),
+                ('0000000001', 'va001', current_date, 'Num', '2', '', 0, '123', 5, 'zo ', 'AR'))");
   EXPECT_THAT(sql("SELECT vendedor, cod_lot, clase, especial, jugada FROM tickdeta ORDER BY linea"),
               ElementsAre("Va001|NUM|Te|NULL|", "Va001|NUM|Tp2|ZO|ar"));
   EXPECT_THROW(sell("Va001", {"XXX 12 5"}), Error);

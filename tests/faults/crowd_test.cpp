@@ -76,7 +76,11 @@ TEST_F(CrowdFault, EightSalesPointsAndTwoOperatorsNeverDeadlockNorPayTwice) {
   EXPECT_THAT(sql("SELECT ventas, premios FROM resumen_diario ORDER BY vendedor"),
               ElementsAre("66|1920", "66|2080", "66|1920", "66|1920"));
   EXPECT_EQ(value("SELECT count(*), sum(monto_mov) FROM movimientos WHERE tipo = '5'"), "4|28");
-  EXPECT_THAT(discrepancies(), IsEmpty());
+  // They sold on NUM once it had its result, as only the back office's login may: each of those
+  // 240 lines is listed, and nothing else is.
+  const QStringList found = discrepancies();
+  EXPECT_EQ(found.filter(QRegularExpression("^lines_after_closing: .*\\|NUM\\|12\\|")).size(), 240);
+  EXPECT_EQ(found.size(), 240);
 }
 
 }  // namespace

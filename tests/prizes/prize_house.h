@@ -74,8 +74,9 @@ class PrizeHouseTest : public EmptyHouseTest {
   // False when `work` ended without ever having to wait for a lock.
   bool waitsForALock(const std::future<QString>& work) {
     while (work.wait_for(std::chrono::milliseconds(5)) == std::future_status::timeout) {
-      if (value("SELECT count(*) FROM pg_stat_activity "
-                "WHERE datname = current_database() AND wait_event_type = 'Lock'") != "0") {
+      // pg_locks, since the waiting of another login's session is not shown to this one.
+      if (value("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                "WHERE NOT l.granted AND a.datname = current_database()") != "0") {
         return true;
       }
     }

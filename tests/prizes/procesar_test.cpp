@@ -22,13 +22,6 @@ class PrizeProcessingTest : public PrizeHouseTest {
 };
 
 TEST_F(PrizeProcessingTest, EachKindOfLineWinsItsHandComputedPrize) {
-  draw("NUM",
-       "pri_triple, seg_triple, ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito",
-       "'105', '222', '222', '05', '22', '05', '5'");
-  draw("ESP", "pri_triple, triple_especial, terminal_especial, especial, jugada",
-       "'777', '348', '48', 'ZO', '02'");
-  draw("ANI", "pri_triple, pri_terminal, premio_simple", "'007', '07', '07'");
-  draw("PAR", "premio_para, premio_parb", "'03', '11'");
   // The prize on the lotteries' terms, which also hold for a seller with zeros, and on VB002's.
   const QList<std::tuple<QString, QString, QString>> cases{
       {"NUM 105 2", "1200", "1300"},
@@ -61,6 +54,13 @@ TEST_F(PrizeProcessingTest, EachKindOfLineWinsItsHandComputedPrize) {
     expected << general + '|' + own + '|' + general;
   }
   for (const char* seller : {"VA001", "VB002", "VC003"}) sell(seller, lines);
+  draw("NUM",
+       "pri_triple, seg_triple, ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito",
+       "'105', '222', '222', '05', '22', '05', '5'");
+  draw("ESP", "pri_triple, triple_especial, terminal_especial, especial, jugada",
+       "'777', '348', '48', 'ZO', '02'");
+  draw("ANI", "pri_triple, pri_terminal, premio_simple", "'007', '07', '07'");
+  draw("PAR", "premio_para, premio_parb", "'03', '11'");
 
   EXPECT_EQ(value(processing()), "0");
   EXPECT_EQ(sql(R"(SELECT a.montopremio, b.montopremio, c.montopremio
@@ -115,12 +115,31 @@ TEST_F(PrizeProcessingTest, ChecksFindALateLineAndATicketPaidAtASalesPointBefore
   drawTerminal("NUM", "12");
   sql(processing() + "; UPDATE tickets SET pagado = 'S'");
   sell("VA001", {"NUM 12 2"});
-  EXPECT_THAT(discrepancies(), ElementsAre(Has("processed_draws_match_rule")));
+  EXPECT_THAT(discrepancies(),
+              ElementsAre(Has("lines_after_closing"), Has("processed_draws_match_rule")));
 
   sql("DELETE FROM premiar;" + processing());
   EXPECT_THAT(sql("SELECT montopremio, pagado, monto_pagado FROM tickets ORDER BY nroticket"),
               ElementsAre("0|S|60", "0|N|NULL"));
   EXPECT_THAT(discrepancies(), ElementsAre(Has("paid_tickets_match_prizes")));
+}
+
+// A prize too large for the books stops no other seller's: that line, or that ticket, is booked
+// as no prize, and the checks list it.
+TEST_F(PrizeProcessingTest, APrizeTooLargeToStoreLeavesTheRestBooked) {
+  sell("VA001", {"NUM 12 10"});
+  sell("VB002", {"NUM 12 100000000000000"});
+  sell("VC003", {"NUM 12 10000000000000", "NUM 12 10000000000000"});
+  drawTerminal("NUM", "12");
+  for (int run = 1; run <= 2; ++run) {
+    EXPECT_EQ(value(processing()), "0");
+    EXPECT_THAT(tickets(), ElementsAre("600|S", "0|N", "0|N"));
+    EXPECT_THAT(sql("SELECT montopremio FROM tickdeta ORDER BY linea"),
+                ElementsAre("600", "0", "600000000000000", "600000000000000"));
+  }
+  EXPECT_THAT(discrepancies(),
+              ElementsAre(Has("prizes_too_large: VB002|0000000001|2|"),
+                          Has("processed_draws_match_rule"), Has("tickets_match_lines: VC003")));
 }
 
 TEST_F(PrizeProcessingTest, TicketVoidedWhileProcessingWaitsForItWinsNothing) {

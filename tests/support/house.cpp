@@ -87,11 +87,21 @@ QStringList ProgramTest::messages() {
 }
 
 QString ProgramTest::sell(const QString& seller, const QStringList& lines, int daysAgo) {
-  return db::Command::statement(
-             other_, "SELECT muestra.vender($1, string_to_array($2, ';'), current_date - $3::int)")
-      .with(seller, lines.join(';'), daysAgo)
-      .rows()[0][0]
-      .text();
+  const QString ticket =
+      db::Command::statement(
+          other_, "SELECT muestra.vender($1, string_to_array($2, ';'), current_date - $3::int)")
+          .with(seller, lines.join(';'), daysAgo)
+          .rows()[0][0]
+          .text();
+  // A ticket of an earlier day was sold on that day, before its draw closed.
+  if (daysAgo > 0) {
+    db::Command::statement(other_,
+                           "UPDATE tickdeta SET grabada_el = fechaticket + time '10:00' "
+                           "WHERE vendedor = vendedor_de($1) AND nroticket = $2")
+        .with(seller, ticket)
+        .run();
+  }
+  return ticket;
 }
 
 QStringList ProgramTest::discrepancies() {

@@ -42,5 +42,9 @@ BEGIN
   END LOOP;
 END $$;
 
+-- Each line was stored at its ticket's time, before its draw closed.
+UPDATE tickdeta d SET grabada_el = t.fechaticket + t.horaticket
+FROM tickets t WHERE t.vendedor = d.vendedor AND t.nroticket = d.nroticket;
+
 \ir ../results.sql
 SELECT muestra.sortear(current_date - dias) FROM generate_series(1, 27) dias;

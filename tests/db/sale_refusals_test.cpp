@@ -1,0 +1,210 @@
+#include "db/sales_point.h"
+
+namespace quimbara::test {
+namespace {
+
+// What a sales point's login may not sell, and the back office's own login still may.
+class SaleRefusalsTest : public SalesPointTest {
+ protected:
+  // The server's words when `statements` are refused, as one transaction; empty when stored.
+  QString asPoint(const QString& statements) {
+    return refusal([&] { run(point_, statements); });
+  }
+  QString asBackOffice(const QString& statements) {
+    return refusal([&] { sql(statements); });
+  }
+  static QString refusal(const std::function<void()>& work) {
+    try {
+      work();
+      return {};
+    } catch (const Error& error) {
+      return error.description();
+    }
+  }
+
+  // A lottery's closing time, every weekday, given as an SQL text.
+  void closeAt(const QString& lottery, const QString& time) {
+    sql(QString("UPDATE loterias SET (hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7) = "
+                "(SELECT t, t, t, t, t, t, t FROM (SELECT %1) AS c (t)) WHERE cod_lot = '%2'")
+            .arg(time, lottery));
+  }
+  // Some minutes from the server's now (negative: already passed), kept within today.
+  static QString inMinutes(int minutes) {
+    return QString(R"(to_char(greatest(date_trunc('day', ahora()),
+                                       least(ahora() + interval '%1 minutes',
+                                             date_trunc('day', ahora()) + interval '23:59:59')),
+                              'HH24:MI:SS'))")
+        .arg(minutes);
+  }
+
+  static QString sale(const QString& lines, int daysAgo = 0) {
+    return QString("SELECT muestra.vender('VA001', '{%1}', current_date - %2)")
+        .arg(lines)
+        .arg(daysAgo);
+  }
+};
+
+// The ticket's total and its lines, given as the INSERTs of a sales point.
+QString ticket(const QString& total, const QStringList& amounts) {
+  QString statements =
+      "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
+      "VALUES ('0000000077', 'VA001', " +
+      total + ", 'S77')";
+  for (const QString& amount : amounts) {
+    statements +=
+        "; INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
+        "monto_normal) VALUES ('0000000077', 'VA001', current_date, 'NUM', '57', " +
+        amount + ")";
+  }
+  return statements;
+}
+
+TEST_F(SaleRefusalsTest, EveryLineIsMoneyAndTheTicketTheirSum) {
+  const struct {
+    QString statements;
+    QString refused;
+  } cases[] = {
+      {sale("NUM 57 10, NUM 00 -1000"), "el monto debe ser mayor que cero"},
+      {sale("NUM 57 0"), "el monto debe ser mayor que cero"},
+      {ticket("25", {"10", "5"}), "El monto del ticket 0000000077 no es la suma de sus jugadas"},
+      {ticket("5", {"10", "-5"}), "el monto debe ser mayor que cero"},
+  };
+  for (const auto& [statements, refused] : cases) {
+    const QStringList before = books();
+    EXPECT_THAT(asPoint(statements), Has(refused)) << statements.toStdString();
+    EXPECT_EQ(books(), before) << statements.toStdString();
+  }
+
+  EXPECT_EQ(asPoint(ticket("15", {"10", "5"})), "");
+  EXPECT_EQ(value("SELECT ventas FROM resumen_diario"), "15");
+  for (const auto& [statements, refused] : cases) {
+    sql("DELETE FROM tickets WHERE nroticket = '0000000077'");
+    EXPECT_EQ(asBackOffice(statements), "") << "the back office's " << statements.toStdString();
+  }
+}
+
+// By the server's clock as each line is stored: the date, the closing time of its weekday, and
+// the result. The back office's own login may still store any of them.
+TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
+  const QString draw = "El sorteo de NUM del " + today().toString("dd/MM/yyyy");
+  const struct {
+    QString closing;
+    QString result;
+    int daysAgo;
+    QString refused;
+  } cases[] = {
+      {inMinutes(60), "", 0, ""},
+      {"''", "", 0, ""},  // no limit
+      {inMinutes(-1), "", -1, ""},
+      {inMinutes(-1), "", 0, draw + " ya cerró"},
+      {"'99:99:99'", "", 0, draw + " ya cerró"},
+      {inMinutes(60), "", 1, "tiene fecha anterior a hoy"},
+      {"''", "", 1, "tiene fecha anterior a hoy"},
+      {inMinutes(60), "'12'", 0, draw + " ya tiene resultado"},
+  };
+  for (const auto& [closing, result, daysAgo, refused] : cases) {
+    const std::string what = QString("closing %1, result %2, %3 days ago")
+                                 .arg(closing, result)
+                                 .arg(daysAgo)
+                                 .toStdString();
+    closeAt("NUM", closing);
+    sql("DELETE FROM premiar");
+    if (!result.isEmpty()) PrizeHouseTest::draw("NUM", "pri_terminal", result);
+    const QStringList before = books();
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(sale("NUM 57 10", daysAgo)), "") << what;
+      continue;
+    }
+    EXPECT_THAT(asPoint(sale("NUM 57 10", daysAgo)), Has(refused)) << what;
+    EXPECT_EQ(books(), before) << what;
+    EXPECT_EQ(asBackOffice(sale("NUM 57 10", daysAgo)), "") << what;
+  }
+}
+
+// The moment each line is stored counts, not the start of its transaction; and a processed
+// result refuses a sale as well as one just recorded.
+TEST_F(SaleRefusalsTest, TheClockIsReadAsTheLineIsStored) {
+  closeAt("NUM", "to_char(ahora() + interval '1 second', 'HH24:MI:SS')");
+  EXPECT_THAT(asPoint("SELECT pg_sleep(1.5); " + sale("NUM 57 10")), Has("ya cerró"));
+
+  closeAt("NUM", inMinutes(60));
+  draw("NUM", "pri_terminal", "'57'");
+  sql(processing());
+  EXPECT_THAT(asPoint(sale("NUM 57 10")), Has("ya tiene resultado"));
+}
+
+// A sale on a draw whose result is being recorded waits for it, and then sees it.
+TEST_F(SaleRefusalsTest, ASaleWaitsForTheResultBeingRecorded) {
+  std::future<QString> waiting;
+  whileUncommitted(
+      "SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', '57', '', '', "
+      "'', '', '', '', '', '', '', '', 'NUM')",
+      [&](db::Connection&) {
+        waiting = std::async(std::launch::async, [address = pointAddress()] {
+          db::Connection point(address);
+          return refusal([&] { run(point, sale("NUM 57 10")); });
+        });
+        EXPECT_TRUE(waitsForALock(waiting));
+      });
+  EXPECT_THAT(waiting.get(), Has("ya tiene resultado"));
+}
+
+// Whichever factors a line wins by, the seller's or the lottery's: 60 + 7 + 3 for a terminal of
+// VA001, 65 for one of VB002, and 600 + 100 + 50 for a triple of VA001.
+TEST_F(SaleRefusalsTest, ALineWhosePrizeCouldNotBeStoredIsRefused) {
+  const struct {
+    QString seller, line;
+    bool refused;
+  } cases[] = {
+      {"VA001", "NUM 12 14285714285714.285", false}, {"VA001", "NUM 12 14285714285714.286", true},
+      {"VB002", "NUM 12 14285714285714.286", false}, {"VA001", "NUM 123 1333333333333.333", false},
+      {"VA001", "NUM 123 1333333333333.334", true},
+  };
+  for (const auto& [seller, line, refused] : cases) {
+    const QString sale = "SELECT muestra.vender('" + seller + "', '{" + line + "}')";
+    if (refused) {
+      EXPECT_THAT(asPoint(sale), Has("su premio no cabe en un monto")) << line.toStdString();
+    } else {
+      EXPECT_EQ(asPoint(sale), "") << (seller + " " + line).toStdString();
+    }
+  }
+}
+
+// The check lists a line sold after its draw's closing time or result, also once the draw is
+// processed, whoever sold it; the time it was stored is the server's to write.
+TEST_F(SaleRefusalsTest, ALineSoldLateIsListedWhoeverSoldIt) {
+  sql(sale("NUM 11 1"));
+  closeAt("ANI", inMinutes(-1));
+  sql(sale("ANI 12 1"));
+  sql(sale("NUM 13 1", 1));
+  draw("NUM", "pri_terminal", "'14'");
+  sql(sale("NUM 14 1") + "; " + processing());
+  const auto late = [this] {
+    QStringList found;
+    for (const QString& row : discrepancies()) {
+      if (row.startsWith("lines_after_closing")) found << row.section('|', 0, 1);
+    }
+    return found;
+  };
+  EXPECT_THAT(late(), ElementsAre("lines_after_closing: VA001|0000000002",
+                                  "lines_after_closing: VA001|0000000003",
+                                  "lines_after_closing: VA001|0000000004"));
+
+  // A corrected result keeps the moment the draw first had one.
+  const QString recorded = value("SELECT grabado_el::text FROM premiar WHERE cod_lot = 'NUM'");
+  sql("SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', '15', '', '', "
+      "'', '', '', '', '', '', '', '', 'NUM')");
+  EXPECT_EQ(value("SELECT grabado_el::text FROM premiar WHERE cod_lot = 'NUM'"), recorded);
+
+  EXPECT_THAT(run(point_, "SELECT has_column_privilege('tickdeta', 'grabada_el', 'INSERT')"),
+              ElementsAre("f"));
+  sql(R"(INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal,
+                               monto_normal, grabada_el)
+         VALUES ('0000000004', 'VA001', current_date, 'NUM', '15', 1, '2000-01-01'))");
+  EXPECT_EQ(value("SELECT grabada_el > ahora() - interval '1 minute' FROM tickdeta "
+                  "WHERE num_normal = '15'"),
+            "t");
+}
+
+}  // namespace
+}  // namespace quimbara::test
