@@ -155,6 +155,8 @@ END $$;
 
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
+-- The usual HH:MM:SS is read here, as cheaply as a sale needs; any other spelling as the time
+-- boxes read it (hora_o_nulo()).
 CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time LANGUAGE plpgsql STABLE AS $$
 DECLARE
   texto text := btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
@@ -162,7 +164,7 @@ DECLARE
 BEGIN
   RETURN CASE WHEN texto = '' THEN NULL
               WHEN texto ~ '^([01]?[0-9]|2[0-3]):[0-5][0-9](:[0-5][0-9])?$' THEN texto::time
-              ELSE time '00:00' END;
+              ELSE coalesce(hora_o_nulo(texto), time '00:00') END;
 END $$;
 
 -- A sales point's ticket is the sum of its lines, which it stores after the ticket: so the sum is

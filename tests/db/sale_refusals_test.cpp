@@ -98,6 +98,7 @@ TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
       {inMinutes(-1), "", -1, ""},
       {inMinutes(-1), "", 0, draw + " ya cerró"},
       {"'99:99:99'", "", 0, draw + " ya cerró"},
+      {"'11:59:59 p.m.'", "", 0, ""},  // as a time box reads it
       {inMinutes(60), "", 1, "tiene fecha anterior a hoy"},
       {"''", "", 1, "tiene fecha anterior a hoy"},
       {inMinutes(60), "'12'", 0, draw + " ya tiene resultado"},
