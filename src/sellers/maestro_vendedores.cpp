@@ -73,7 +73,7 @@ void MaestroVendedores::eliminar(const db::Record& vendedor) {
   activated();
 }
 
-// Borreven refuses the same by raising, which would read as a lost connection.
+// Borreven refuses the same by raising; asking first names what keeps him.
 void MaestroVendedores::borrar(const QString& codigo) {
   if (const QString impedimento = datos::impedimentoDeBorrado(sesion(), codigo);
       !impedimento.isEmpty()) {

@@ -115,6 +115,13 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
     EXPECT_THAT(messages(), ElementsAre(message));
     EXPECT_EQ(editor_.text(control), text);
   }
+  // What no key types into the box.
+  for (const char* code : {"AB\tCD", "AB\nCD"}) {
+    master_.click("Nuevo");
+    editor_.paste("Text1", code).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre("El código del vendedor no puede llevar tabuladores ni "
+                                        "saltos de línea"));
+  }
   EXPECT_EQ(value("SELECT * FROM vendedor"), before);
 
   master_.select(1).click("Modificar");
