@@ -44,11 +44,10 @@ class AccountsAndExpensesTest : public EmptyHouseTest {
 TEST_F(AccountsAndExpensesTest, AddsAndModifiesAnAccount) {
   option("XPButton20");
   const Screen master = Screen("mastercuenta").click("Nuevo");
-  accountEditor.type("Text1", "caja1").type("Text2", " Sur ").press(Qt::Key_Return);
-  accountEditor.type("Text3", "33").press(Qt::Key_Return);
-  accountEditor.type("Text1", "A B").press(Qt::Key_Return);
+  accountEditor.type("Text1", "A B").type("Text2", " Sur ").type("Text3", "33");
+  accountEditor.press(Qt::Key_Return);
   accountEditor.type("Text1", " 002").press(Qt::Key_Return);
-  EXPECT_THAT(messages(), ElementsAre(Has("Debe rellenar"), kProblema, kProblema, kExito));
+  EXPECT_THAT(messages(), ElementsAre(kProblema, kExito));
 
   master.select(1).press(Qt::Key_Return);
   EXPECT_FALSE(accountEditor.enabled("Text1"));
@@ -56,6 +55,29 @@ TEST_F(AccountsAndExpensesTest, AddsAndModifiesAnAccount) {
   EXPECT_THAT(messages(), ElementsAre(kExito));
   EXPECT_THAT(master.rows(), ElementsAre("001|Centro|11", "002| Sur|44", "CAJA1|Caja|22"));
   EXPECT_EQ(master.text("Text3"), "44");
+}
+
+TEST_F(AccountsAndExpensesTest, AccountRefusedBeforeTheCallSaysWhichFieldAndWhy) {
+  const struct {
+    QString code, bank, number, message;
+  } cases[] = {
+      {" ", "Sur", "33", "Debe rellenar el campo \"Código\", por favor verifique!"},
+      {"002", "  ", "33", "Debe rellenar el campo \"Banco\", por favor verifique!"},
+      {"002", "Sur", "", "Debe rellenar el campo \"Cuenta\", por favor verifique!"},
+      {"caja1", "Sur", "33", "Ya existe la cuenta \"CAJA1\""},
+      {" 001 ", "Sur", "33", "Ya existe la cuenta \"001\""},
+  };
+  const QString before = value("SELECT * FROM cuentas");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.code.toStdString());
+    open("mastercuenta").click("Nuevo");
+    accountEditor.type("Text1", each.code).type("Text2", each.bank).type("Text3", each.number);
+    accountEditor.click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(each.message));
+    EXPECT_TRUE(accountEditor.isOpen());
+    accountEditor.close();
+  }
+  EXPECT_EQ(value("SELECT * FROM cuentas"), before);
 }
 
 TEST_F(AccountsAndExpensesTest, DeletesOnlyAnAccountThatNoMovementNames) {
