@@ -148,6 +148,13 @@ TEST_F(AccountsAndExpensesTest, ReportsMovementsBySellerAndType) {
                    date + "|100,00"));
   report.setDate("Desdes", today().addDays(1)).click("Command1");
   EXPECT_THAT(messages(), ElementsAre(Has("No hay datos")));
+
+  // Typed over the date, as the operator types it.
+  report.type("Desdes", "31/02/2026").click("Command1");
+  EXPECT_THAT(messages(), ElementsAre("La fecha \"31/02/2026\" no es válida"));
+  const QString yesterday = dateText(today().addDays(-1));
+  report.focus("Desdes").press(Qt::Key_Home).keys(yesterday);
+  EXPECT_THAT(generate(report.type("VEND", "v1")), Has("|" + yesterday + "|7,00"));
 }
 
 TEST_F(AccountsAndExpensesTest, ReportsWhatWentIntoAndOutOfEachAccount) {
