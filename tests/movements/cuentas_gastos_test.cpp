@@ -193,7 +193,10 @@ TEST_F(Gallery, AccountsAndExpenses) {
     const Screen report = open(name).setDate("Desdes", today().addDays(-10)).photograph();
     report.click("Command1");
     Screen("Form15").photograph(name);
-    if (name == "Form41") continue;
+    if (name == "Form41") {
+      report.focus("Desdes").press(Qt::Key_Home).keys("29/1").photograph("fecha-a-medias");
+      continue;
+    }
     report.click("Check1").click("Command1");
     Screen("Form15").photograph(name + "-detalle");
   }
