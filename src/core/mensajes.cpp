@@ -51,10 +51,25 @@ void manejoerror(const Error& error, const FormaDeError& forma) {
     return rechazar("Ocurrieron Errores al Intentar Conectarse!... Finalizando el Sistema",
                     forma.tituloSinConexion);
   }
-  informar(
-      "Ha ocurrido un error probablemente por la perdida de conexión con el servidor por favor, "
-      "salga de la aplicacion y vuelva a ingresar si el error persiste, Gracias!" +
-      (forma.conNumero ? QString("\rERROR NRO: %1").arg(error.number()) : QString()));
+  const QString numero = forma.conNumero ? QString("\rERROR NRO: %1").arg(error.number()) : "";
+  // Only a lost connection is told as one: logging in again mends nothing else, and after a
+  // refusal the program goes on.
+  switch (error.fault()) {
+    case Fault::Unreachable:
+    case Fault::Closed:
+    case Fault::Timeout:
+    case Fault::OutcomeUnknown:
+      return informar(
+          "Ha ocurrido un error probablemente por la perdida de conexión con el servidor por "
+          "favor, salga de la aplicacion y vuelva a ingresar si el error persiste, Gracias!" +
+          numero);
+    case Fault::Server:
+      return informar("El servidor rechazó la operación: " + error.description() + numero);
+    case Fault::Refused:
+      return rechazar(error.description());
+    default:
+      return informar("No se pudo realizar la operación: " + error.description() + numero);
+  }
 }
 
 }  // namespace quimbara

@@ -14,6 +14,7 @@ enum class Fault : int {
   Server = 1001,
   Timeout = 1002,
   OutcomeUnknown = 1003,  // the connection was lost while committing
+  Refused = 1004,  // what was typed cannot be used; the description says why, for the operator
   Closed = 3704,
   Unreachable = -2147467259,
 };

@@ -63,9 +63,16 @@ bool EditorVendedor::grabar(const db::Record& /*valores*/) {
 // Other windows cut a code at its first blank.
 bool EditorVendedor::comprobarCodigo() {
   const QString codigo = ficha_.codigo.text();
-  if (codigo.size() == 5 && !codigo.contains(u' ')) return true;
-  rechazar("El código del vendedor debe tener 5 caracteres");
-  return false;
+  if (codigo.size() != 5 || codigo.contains(u' ')) {
+    rechazar("El código del vendedor debe tener 5 caracteres");
+    return false;
+  }
+  // A pasted tab or line break, which the list would show as nothing.
+  if (!std::ranges::all_of(codigo, [](QChar letra) { return letra.isPrint(); })) {
+    rechazar("El código del vendedor no puede llevar tabuladores ni saltos de línea");
+    return false;
+  }
+  return true;
 }
 
 // Not the access key: an empty one means that the seller has none.

@@ -68,7 +68,7 @@ ui::Item Estacion::parametrosDelTicket() {
   });
 
   ui::Items campos{margen, filas, columnas, letra, dias, impresora};
-  if (tipo_.conTiempoDeAnular) campos << caja("Text17", "TiempoAnular", "Tiempo para Anular", 2);
+  if (tipo_.conTiempoDeAnular) campos << cifra("Text17", "TiempoAnular", "Tiempo para Anular", 2);
   return ui::form(campos);
 }
 

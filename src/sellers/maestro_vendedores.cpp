@@ -1,6 +1,7 @@
 #include "sellers/maestro_vendedores.h"
 
 #include "core/datos.h"
+#include "platform/db/connection.h"
 #include "sellers/datos.h"
 #include "sellers/editor_vendedor.h"
 #include "sellers/estacion.h"
@@ -62,12 +63,17 @@ void MaestroVendedores::modificar(const db::Record& vendedor) {
 
 void MaestroVendedores::eliminar(const db::Record& vendedor) {
   const QString codigo = vendedor["codvendedor"].text();
-  if (confirmarEliminacion(kBackOffice)) borrar(codigo);
+  try {
+    if (confirmarEliminacion(kBackOffice)) borrar(codigo);
+  } catch (const db::ServerError& rechazo) {
+    // Someone else changed him meanwhile: say what the server said, and show what it holds.
+    handleError(rechazo);
+  }
   sesion().rs_vendedores = datos::vendedores(sesion());
   activated();
 }
 
-// Borreven refuses the same by raising, which would read as a lost connection.
+// Borreven refuses the same by raising; asking first names what keeps him.
 void MaestroVendedores::borrar(const QString& codigo) {
   if (const QString impedimento = datos::impedimentoDeBorrado(sesion(), codigo);
       !impedimento.isEmpty()) {

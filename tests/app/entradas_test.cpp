@@ -20,6 +20,13 @@ const QStringList kBadTexts{"O'Hara \"x\" \\",
                             "1e9",
                             ".",
                             QString(300, u'W')};
+// Pasted, as what no key types.
+const QStringList kPastedTexts{QString("N") + QChar(0) + "UL", "A\tB", "A\nB"};
+
+// What a box that takes no character it cannot store holds after that was typed or pasted.
+void expectStorable(const Screen& window, const QString& box) {
+  EXPECT_FALSE(window.text(box).contains(QChar(0))) << "a box took a character it cannot store";
+}
 
 struct EditorCase {
   const char* editor;
@@ -289,10 +296,15 @@ TEST_P(BadInputTest, IsRefusedInWordsOrStoredAsTyped) {
 
   for (const QString& name : boxes) {
     QSet<QString> tried;
-    for (const QString& text : kBadTexts) {
+    for (const QString& text : kBadTexts + kPastedTexts) {
       SCOPED_TRACE((name + " <- " + text.left(45)).toStdString());
       if (tried.isEmpty() || !editor_.isOpen()) openFilled();
-      editor_.type(name, text);
+      if (kPastedTexts.contains(text)) {
+        editor_.paste(name, text);
+        expectStorable(editor_, name);
+      } else {
+        editor_.type(name, text);
+      }
       // A list stores the code of its item, and a password its hash.
       QWidget& box = editor_.get(name);
       const bool storedAsTyped = !box.inherits("QComboBox") && !box.property("echoMode").toInt() &&
@@ -395,10 +407,16 @@ TEST_F(SampleHouseTest, OtherWindowsTakeBadInputWithoutAnErrorOrDamage) {
     const QStringList others = sql(digestOfTablesBut(each.table));
     each.reach();
     for (const QString& name : entryBoxes(window.activate())) {
-      for (const QString& text : kBadTexts) {
+      for (const QString& text : kBadTexts + kPastedTexts) {
         SCOPED_TRACE((each.window + ('.' + name) + " <- " + text.left(45)).toStdString());
         if (!window.isOpen()) each.reach();
-        window.type(name, text).click(each.action);
+        if (kPastedTexts.contains(text)) {
+          window.paste(name, text);
+          expectStorable(window, name);
+        } else {
+          window.type(name, text);
+        }
+        window.click(each.action);
         EXPECT_THAT(messages(), Not(Contains(Has(errorMessageWithoutNumber()))));
       }
     }

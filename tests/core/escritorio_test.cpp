@@ -18,10 +18,19 @@ TEST_F(DeskTest, MessageIsStoredOnlyForAKnownAddressee) {
 
   window.type("Text1", "A todos").click("Command1");
   window.pick("Combo1", "00002").type("Text1", QString(310, u'ñ')).click("Command1");
-  window.type("Combo1", "99999").type("Text1", "Hola").click("Command1");
+  window.type("Combo1", "99999 - Nadie").type("Text1", "Hola").click("Command1");
+  window.type("Combo1", " ").click("Command1");
+  window.pick("Combo1", "00002").paste("Text1", " \n\t ").click("Command1");
   EXPECT_THAT(messages(),
-              ElementsAre("Mensaje enviado con exito!", "Mensaje enviado con exito!", kProblema));
-  EXPECT_EQ(window.text("Text1"), "Hola");
+              ElementsAre("Mensaje enviado con exito!", "Mensaje enviado con exito!",
+                          "El vendedor \"99999\" no existe", "Debe llenar todos los campos",
+                          "Debe llenar todos los campos"));
+  EXPECT_EQ(window.text("Text1"), " \n\t ");
+
+  // Whatever puts in a text that no box takes is refused, and not as a lost connection.
+  window.get<ui::TextArea>("Text1").setText(QString("a") + QChar(0));
+  window.click("Command1");
+  EXPECT_THAT(messages(), ElementsAre(Has("un texto lleva un carácter nulo")));
   EXPECT_THAT(sql("SELECT codigo_vend, length(mensaje), vend_envia FROM mensajes ORDER BY id"),
               ElementsAre("@@@@@|7|*****", "00002|300|*****"));
 }

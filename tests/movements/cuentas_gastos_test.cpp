@@ -44,11 +44,10 @@ class AccountsAndExpensesTest : public EmptyHouseTest {
 TEST_F(AccountsAndExpensesTest, AddsAndModifiesAnAccount) {
   option("XPButton20");
   const Screen master = Screen("mastercuenta").click("Nuevo");
-  accountEditor.type("Text1", "caja1").type("Text2", " Sur ").press(Qt::Key_Return);
-  accountEditor.type("Text3", "33").press(Qt::Key_Return);
-  accountEditor.type("Text1", "A B").press(Qt::Key_Return);
+  accountEditor.type("Text1", "A B").type("Text2", " Sur ").type("Text3", "33");
+  accountEditor.press(Qt::Key_Return);
   accountEditor.type("Text1", " 002").press(Qt::Key_Return);
-  EXPECT_THAT(messages(), ElementsAre(Has("Debe rellenar"), kProblema, kProblema, kExito));
+  EXPECT_THAT(messages(), ElementsAre(kProblema, kExito));
 
   master.select(1).press(Qt::Key_Return);
   EXPECT_FALSE(accountEditor.enabled("Text1"));
@@ -56,6 +55,29 @@ TEST_F(AccountsAndExpensesTest, AddsAndModifiesAnAccount) {
   EXPECT_THAT(messages(), ElementsAre(kExito));
   EXPECT_THAT(master.rows(), ElementsAre("001|Centro|11", "002| Sur|44", "CAJA1|Caja|22"));
   EXPECT_EQ(master.text("Text3"), "44");
+}
+
+TEST_F(AccountsAndExpensesTest, AccountRefusedBeforeTheCallSaysWhichFieldAndWhy) {
+  const struct {
+    QString code, bank, number, message;
+  } cases[] = {
+      {" ", "Sur", "33", "Debe rellenar el campo \"Código\", por favor verifique!"},
+      {"002", "  ", "33", "Debe rellenar el campo \"Banco\", por favor verifique!"},
+      {"002", "Sur", "", "Debe rellenar el campo \"Cuenta\", por favor verifique!"},
+      {"caja1", "Sur", "33", "Ya existe la cuenta \"CAJA1\""},
+      {" 001 ", "Sur", "33", "Ya existe la cuenta \"001\""},
+  };
+  const QString before = value("SELECT * FROM cuentas");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.code.toStdString());
+    open("mastercuenta").click("Nuevo");
+    accountEditor.type("Text1", each.code).type("Text2", each.bank).type("Text3", each.number);
+    accountEditor.click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(each.message));
+    EXPECT_TRUE(accountEditor.isOpen());
+    accountEditor.close();
+  }
+  EXPECT_EQ(value("SELECT * FROM cuentas"), before);
 }
 
 TEST_F(AccountsAndExpensesTest, DeletesOnlyAnAccountThatNoMovementNames) {
@@ -156,6 +178,13 @@ TEST_F(AccountsAndExpensesTest, ReportsMovementsBySellerAndType) {
                    date + "|100,00"));
   report.setDate("Desdes", today().addDays(1)).click("Command1");
   EXPECT_THAT(messages(), ElementsAre(Has("No hay datos")));
+
+  // Typed over the date, as the operator types it.
+  report.type("Desdes", "31/02/2026").click("Command1");
+  EXPECT_THAT(messages(), ElementsAre("La fecha \"31/02/2026\" no es válida"));
+  const QString yesterday = dateText(today().addDays(-1));
+  report.focus("Desdes").press(Qt::Key_Home).keys(yesterday);
+  EXPECT_THAT(generate(report.type("VEND", "v1")), Has("|" + yesterday + "|7,00"));
 }
 
 TEST_F(AccountsAndExpensesTest, ReportsWhatWentIntoAndOutOfEachAccount) {
@@ -194,7 +223,10 @@ TEST_F(Gallery, AccountsAndExpenses) {
     const Screen report = open(name).setDate("Desdes", today().addDays(-10)).photograph();
     report.click("Command1");
     Screen("Form15").photograph(name);
-    if (name == "Form41") continue;
+    if (name == "Form41") {
+      report.focus("Desdes").press(Qt::Key_Home).keys("29/1").photograph("fecha-a-medias");
+      continue;
+    }
     report.click("Check1").click("Command1");
     Screen("Form15").photograph(name + "-detalle");
   }

@@ -58,6 +58,35 @@ TEST_F(ConnectionTest, FailedTransactionIsRolledBackAndTheConnectionGoesOn) {
   EXPECT_EQ(backend(), before);
 }
 
+TEST_F(ConnectionTest, RefusalKeepsTheServersStateAndWordsAndOnlyALossIsALoss) {
+  sql(R"(CREATE FUNCTION raise(state text) RETURNS int LANGUAGE plpgsql AS $$ BEGIN
+           RAISE EXCEPTION 'dijo %', state USING ERRCODE = state; END $$)");
+  const struct {
+    QString state;
+    Fault fault;
+  } cases[] = {{"23503", Fault::Server},
+               {"P0002", Fault::Server},
+               {"08006", Fault::Unreachable},
+               {"57P01", Fault::Unreachable},
+               {"57014", Fault::Timeout}};
+  for (const auto& [state, fault] : cases) {
+    SCOPED_TRACE(state.toStdString());
+    try {
+      statement("SELECT raise($1)").with(state).run();
+      ADD_FAILURE() << "not refused";
+    } catch (const db::ServerError& refusal) {
+      EXPECT_EQ(fault, Fault::Server);
+      EXPECT_EQ(refusal.state(), state);
+      EXPECT_EQ(refusal.description(), "dijo " + state);
+    } catch (const Error& error) {
+      EXPECT_EQ(error.fault(), fault);
+    }
+  }
+  EXPECT_EQ(faultOf([&] { statement("SELECT $1").with(QString("a") + QChar(0)).run(); }),
+            Fault::Conversion);
+  EXPECT_EQ(value("SELECT 1"), "1");
+}
+
 TEST_F(ConnectionTest, DeadConnectionIsReplacedButAnInterruptedWriteIsNotSentAgain) {
   sql("SELECT pg_terminate_backend(" + backend() + ", 5000)");
   statement("INSERT INTO log VALUES (1)").run();

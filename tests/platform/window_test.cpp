@@ -2,6 +2,7 @@
 #include <QClipboard>
 
 #include "platform/db/command.h"
+#include "platform/text.h"
 #include "support/house.h"
 
 namespace quimbara::test {
@@ -115,6 +116,42 @@ TEST_F(WindowTest, DateIsCommittedOnceAndNotOnTheWayThere) {
   a_.press(Qt::Key_Return).focus("amount");
   EXPECT_THAT(happened(), ElementsAre("a committed"));
   EXPECT_EQ(a_.text("date"), "12/03/2026");
+}
+
+// Typed over 05/05/2025 as an operator types: over the whole text, from its start, or into the
+// day that a Tab selects.
+TEST_F(WindowTest, TypedDateIsTheDateTypedOrRefused) {
+  auto& box = a_.get<ui::DateBox>("date");
+  const struct {
+    QString typed, date;  // refused when no date
+  } cases[] = {{"29/12/2026", "29/12/2026"}, {"1/1/2026", "01/01/2026"}, {"29122026", "29/12/2026"},
+               {"31/02/2026", ""},           {"29/12/26", ""},           {"00/00/0000", ""}};
+  const std::function<void()> starts[] = {
+      [&] { a_.focus("date").press(Qt::Key_A, Qt::ControlModifier); },
+      [&] { a_.focus("date").press(Qt::Key_Home); },
+      [&] { a_.focus("amount").press(Qt::Key_Tab); }};
+  for (const auto& start : starts) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE(each.typed.toStdString());
+      box.setDate(QDate(2025, 5, 5));
+      start();
+      a_.keys(each.typed);
+      EXPECT_EQ(a_.text("date"), each.typed.contains(u'/') ? each.typed : each.date);
+      if (each.date.isEmpty()) {
+        EXPECT_THROW(box.date(), Error);
+      } else {
+        EXPECT_EQ(dateText(box.date()), each.date);
+      }
+      a_.press(Qt::Key_Return);
+      EXPECT_THAT(happened(), ElementsAre(each.date.isEmpty() ? "a 1004" : "a committed"));
+      EXPECT_EQ(a_.text("date"), each.date.isEmpty() ? "05/05/2025" : each.date);
+    }
+  }
+  // A slip is mended as in any box.
+  a_.focus("date").press(Qt::Key_A, Qt::ControlModifier).keys("29/13").press(Qt::Key_Backspace);
+  a_.keys("2/2026").press(Qt::Key_Left).press(Qt::Key_Left).keys("3").press(Qt::Key_Return);
+  EXPECT_THAT(happened(), ElementsAre("a committed"));
+  EXPECT_EQ(a_.text("date"), "29/12/2036");
 }
 
 TEST_F(WindowTest, LongCallShowsItIsBusyAndRunsNoTimerHandler) {

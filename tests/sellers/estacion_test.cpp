@@ -47,6 +47,19 @@ TEST_F(SellerStationTest, TypedSettingsAreStoredForTheSellerItWasOpenedFor) {
   EXPECT_TRUE(station_.isOpen());
 }
 
+TEST_F(SellerStationTest, VoidingTimeTakesDigitsAsItsNeighboursDo) {
+  openFor("tiempoanular = '3'");
+  for (const char* box : {"Text4", "Text17"}) {
+    SCOPED_TRACE(box);
+    EXPECT_EQ(station_.type(box, "-a 7").text(box), "7");
+    EXPECT_EQ(station_.paste(box, "-5").text(box), "7");
+  }
+  station_.click("Grabar");
+  messages();
+  EXPECT_EQ(value("SELECT margenizquierdo, tiempoanular FROM vendedor WHERE codvendedor = '00012'"),
+            "7|7");
+}
+
 TEST_F(SellerStationTest, StoredValuesAreSavedBackWholeAndAMissingSellerIsNoSuccess) {
   openFor("nrocolumnas = '40', diascaduca = 120, puertoprinter = 'LPT9', modotrabajo = '7'");
   station_.click("Grabar");

@@ -118,6 +118,13 @@ TEST_F(SellersTest, RefusedSaveStaysOpenAndChangesNothing) {
     EXPECT_THAT(messages(), ElementsAre(message));
     EXPECT_EQ(editor_.text(control), text);
   }
+  // What no key types into the box.
+  for (const char* code : {"AB\tCD", "AB\nCD"}) {
+    master_.click("Nuevo");
+    editor_.paste("Text1", code).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre("El código del vendedor no puede llevar tabuladores ni "
+                                        "saltos de línea"));
+  }
   EXPECT_EQ(value("SELECT * FROM vendedor"), before);
 
   master_.select(1).click("Modificar");
@@ -170,9 +177,8 @@ TEST_F(SellersTest, FailedListsNeitherBlankTheEditorNorRepeatTheSave) {
   sql("DROP FUNCTION dspgbr, dspven2");
   master_.select(1).click("Modificar");
   editor_.click("Grabar");
-  EXPECT_THAT(messages(),
-              ElementsAre(errorMessage(Fault::Server), "Se Actualizo perfectamente SOCIO",
-                          errorMessage(Fault::Server)));
+  const auto missing = Has("El servidor rechazó la operación: function");
+  EXPECT_THAT(messages(), ElementsAre(missing, "Se Actualizo perfectamente SOCIO", missing));
   EXPECT_FALSE(editor_.isOpen());
   EXPECT_EQ(master_.text("Text7"), "2,5");
 }
@@ -189,6 +195,30 @@ TEST_F(SellersTest, SellerWithTicketsOrWithAGroupCannotBeDeleted) {
   EXPECT_THAT(stored(), ElementsAre("JEFE1", "SOCIO"));
   EXPECT_THROW(sql("SELECT borreven('NADIE')"), Error);
   EXPECT_THROW(sql("SELECT borreven('SOCIO')"), Error);  // whoever does not ask first
+}
+
+// Between the check and the delete, a sales point sells for him, or another desk deletes him.
+TEST_F(SellersTest, DeleteRefusedByTheServerSaysWhyAndTheListFollowsTheBooks) {
+  sql(R"(INSERT INTO loterias (cod_lot) VALUES ('ZUL');
+         CREATE FUNCTION sell_first() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+           PERFORM muestra.vender(OLD.codvendedor, ARRAY['ZUL 123 10']); RETURN OLD; END $$;
+         CREATE TRIGGER sell_first BEFORE DELETE ON vendedor
+         FOR EACH ROW EXECUTE FUNCTION sell_first())");
+  master_.select(1).click("Eliminar");
+  const QStringList sold = messages();
+  ASSERT_THAT(sold, ElementsAre(kDeleteQuestion, Has("El servidor rechazó la operación: ")));
+  EXPECT_THAT(sold[1], Has("\"tickets\""));
+  EXPECT_THAT(stored(), ElementsAre("JEFE1", "SOCIO"));
+  EXPECT_EQ(master_.rows().size(), 2);
+
+  sql("DROP TRIGGER sell_first ON vendedor; DELETE FROM tickdeta; DELETE FROM tickets");
+  answer(ui::Answer::Yes, [this] { sql("DELETE FROM vendedor WHERE codvendedor = 'SOCIO'"); });
+  master_.select(1).click("Eliminar");
+  EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion,
+                                      "El servidor rechazó la operación: No existe el "
+                                      "vendedor 'SOCIO'\rERROR NRO: 1001"));
+  EXPECT_THAT(master_.rows(), ElementsAre(Has("JEFE1")));
+  EXPECT_EQ(sesion().rs_vendedores.size(), 1);
 }
 
 TEST_F(SellersTest, WhatKeepsASellerIsNamedBeforeTheDelete) {

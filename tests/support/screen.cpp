@@ -81,6 +81,11 @@ const Screen& Screen::type(const QString& control, const QString& text) const {
   return focus(control).press(Qt::Key_A, Qt::ControlModifier).press(Qt::Key_Delete).keys(text);
 }
 
+const Screen& Screen::paste(const QString& control, const QString& text) const {
+  QApplication::clipboard()->setText(text);
+  return focus(control).press(Qt::Key_A, Qt::ControlModifier).press(Qt::Key_V, Qt::ControlModifier);
+}
+
 const Screen& Screen::keys(const QString& text) const {
   activate();
   for (const QChar letter : text) {

@@ -43,6 +43,8 @@ class Screen {
   const Screen& focus(const QString& control) const;
   // Replaces the text of a box, key by key.
   const Screen& type(const QString& control, const QString& text) const;
+  // Replaces the text of a box by pasting.
+  const Screen& paste(const QString& control, const QString& text) const;
   // Keys for whatever has the focus.
   const Screen& keys(const QString& text) const;
   const Screen& press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;

@@ -33,15 +33,27 @@ void Mensajeria::loaded() {
 
 void Mensajeria::enviar() {
   const QString texto = texto_.text();
-  if (texto == kInvitacion || texto.isEmpty() || vendedor_.text().isEmpty()) {
+  // A message of blanks would reach every sales point as nothing.
+  if (texto == kInvitacion || isBlank(texto) || isBlank(vendedor_.text())) {
     return rechazar("Debe llenar todos los campos", "Atencion!");
   }
-  if (!informarSiFalla(datos::enviarMensaje(sesion(), primerapalabra(vendedor_.text()), texto))) {
-    return;
+  const QString vendedor = primerapalabra(vendedor_.text().trimmed());
+  if (!esDestinatario(vendedor)) {
+    rechazar(QString("El vendedor \"%1\" no existe").arg(vendedor));
+    return vendedor_.setFocus();
   }
+  if (!informarSiFalla(datos::enviarMensaje(sesion(), vendedor, texto))) return;
   informar("Mensaje enviado con exito!");
   texto_.setText({});
   texto_.setFocus();
+}
+
+// One of the sellers listed, whom the operator may address, or all of them.
+bool Mensajeria::esDestinatario(const QString& codigo) const {
+  for (int item = 0; item < vendedor_.count(); ++item) {
+    if (sameCode(primerapalabra(vendedor_.itemText(item)), codigo)) return true;
+  }
+  return false;
 }
 
 }  // namespace quimbara

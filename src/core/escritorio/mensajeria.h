@@ -12,6 +12,7 @@ class Mensajeria : public Ventana {
  private:
   void loaded() override;
   void enviar();
+  bool esDestinatario(const QString& codigo) const;
 
   ui::ComboBox& vendedor_ = comboBox("Combo1", "Vendedor").labelNamed("Label1").minChars(44);
   ui::ComboBox& usuario_ = comboBox("Combo2", "Usuario").labelNamed("Label2");

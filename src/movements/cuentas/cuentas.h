@@ -23,6 +23,10 @@ class EditorCuenta : public Editor {
 
  private:
   bool grabar(const db::Record& cuenta) override;
+
+  ui::TextBox& codigo_ = textBox("Text1", "Código").column("codigo_cuenta").limit(5).chars(8).key();
+  ui::TextBox& banco_ = textBox("Text2", "Banco").column("banco_cuenta").limit(50).minChars(40);
+  ui::TextBox& numero_ = textBox("Text3", "Cuenta").column("nro_cuenta").limit(60);
 };
 
 }  // namespace quimbara

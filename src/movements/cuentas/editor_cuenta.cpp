@@ -6,15 +6,28 @@ namespace quimbara {
 EditorCuenta::EditorCuenta(Sesion& sesion, const Edicion& edicion)
     : Editor(sesion, "editacuenta",
              edicion.modo == Modo::Agregar ? "Agregando Cuenta" : "Modificando Cuentas", edicion) {
-  componer(ui::form({textBox("Text1", "Código").column("codigo_cuenta").limit(5).chars(8).key(),
-                     textBox("Text2", "Banco").column("banco_cuenta").limit(50).minChars(40),
-                     textBox("Text3", "Cuenta").column("nro_cuenta").limit(60)}));
+  componer(ui::form({codigo_, banco_, numero_}));
 }
 
 bool EditorCuenta::grabar(const db::Record& cuenta) {
-  if (std::ranges::any_of(cuenta.values(), isBlank, &db::Value::text)) {
-    rechazar("Debe rellenar todos los campor, por favor verifique!");
-    return false;
+  for (ui::TextBox* caja : {&codigo_, &banco_, &numero_}) {
+    if (isBlank(caja->text())) {
+      rechazar(QString("Debe rellenar el campo \"%1\", por favor verifique!")
+                   .arg(caja->label()->text()));
+      caja->setFocus();
+      return false;
+    }
+  }
+  if (agrega()) {
+    // The procedure would refuse it without a word: codes match whatever their case.
+    for (const db::Record& otra : datos::cuentasBancarias(sesion())) {
+      if (sameCode(otra["codigo_cuenta"].text(), codigo_.text().trimmed())) {
+        rechazar(
+            QString("Ya existe la cuenta \"%1\"").arg(trimmedRight(otra["codigo_cuenta"].text())));
+        codigo_.setFocus();
+        return false;
+      }
+    }
   }
   return informarResultado(datos::grabarCuenta(sesion(), modo(), cuenta));
 }

@@ -154,7 +154,7 @@ void Connection::commit() {
   if (PQtransactionStatus(handle_.get()) != PQTRANS_INTRANS) {
     // The server would answer COMMIT with a silent rollback.
     rollback();
-    throw Error(Fault::Server, "The transaction had already failed");
+    throw Error(Fault::Server, "la transacción ya había fallado");
   }
   try {
     execute("COMMIT");
@@ -178,7 +178,10 @@ Reply Connection::execute(const QString& statement, const QList<Value>& argument
   std::vector<const char*> values;
   for (const Value& argument : arguments) {
     texts.append(argument.argument().toUtf8());
-    if (texts.last().contains('\0')) throw Error(Fault::Conversion, "A text holds a null byte");
+    // The boxes take no such character; whatever else sends one is refused before the server is.
+    if (texts.last().contains('\0')) {
+      throw Error(Fault::Conversion, "un texto lleva un carácter nulo, que no se puede guardar");
+    }
     values.push_back(argument.isNull() ? nullptr : texts.last().constData());
   }
   if (!PQsendQueryParams(handle_.get(), statement.toUtf8().constData(),
@@ -190,13 +193,21 @@ Reply Connection::execute(const QString& statement, const QList<Value>& argument
   while (receive()) {
   }
   if (PQstatus(handle_.get()) == CONNECTION_BAD) lost();
-  if (PQresultStatus(answer.get()) == PGRES_FATAL_ERROR) {
-    // Only the primary message: the detail can quote a whole row, passwords and all.
-    const bool timedOut = qstrcmp(PQresultErrorField(answer.get(), PG_DIAG_SQLSTATE), "57014") == 0;
-    throw Error(timedOut ? Fault::Timeout : Fault::Server,
-                withoutLogin(PQresultErrorField(answer.get(), PG_DIAG_MESSAGE_PRIMARY)));
-  }
+  if (PQresultStatus(answer.get()) == PGRES_FATAL_ERROR) refused(answer.get());
   return toReply(answer.get());
+}
+
+void Connection::refused(const pg_result* answer) {
+  const QString state = QString::fromLatin1(PQresultErrorField(answer, PG_DIAG_SQLSTATE));
+  // Only the primary message: the detail can quote a whole row, passwords and all.
+  const QString message = withoutLogin(PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY));
+  if (state == "57014") throw Error(Fault::Timeout, message);
+  // Class 08, and a server shutting down or starting up: the connection is gone, not the work.
+  if (state.startsWith("08") || state.startsWith("57P")) {
+    close();
+    throw Error(Fault::Unreachable, message);
+  }
+  throw ServerError(state, message);
 }
 
 Connection::Answer Connection::receive() {

@@ -31,6 +31,18 @@ class ConnectError : public Error {
   Error cause_;
 };
 
+// The server refused a statement; description() is its message.
+class ServerError : public Error {
+ public:
+  ServerError(QString state, const QString& message)
+      : Error(Fault::Server, message), state_(std::move(state)) {}
+  // The SQLSTATE, such as 23503 for a key that another row still needs.
+  const QString& state() const { return state_; }
+
+ private:
+  QString state_;
+};
+
 // What one statement gave.
 struct Reply {
   Recordset rows;
@@ -69,6 +81,7 @@ class Connection {
   void rollback() noexcept;
   Answer receive();
   [[noreturn]] void lost();
+  [[noreturn]] void refused(const pg_result* answer);
   QString withoutLogin(const char* message) const;
 
   std::optional<Address> address_;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/storable.h"
+
 namespace quimbara::ui {
 
 ComboBox::ComboBox(Window& window, const QString& name, const QString& label)
@@ -20,6 +22,7 @@ ComboBox::ComboBox(Window& window, const QString& name, const QString& label)
     if (isEditable()) lineEdit()->setCursorPosition(0);
     run(picked_);
   });
+  lineEdit()->setValidator(new StorableText(this));
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { run(edited_); });
 }
 

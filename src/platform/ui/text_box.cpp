@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "platform/typed_amount.h"
+#include "platform/ui/storable.h"
 
 namespace quimbara::ui {
 
@@ -27,6 +28,7 @@ KeyFilter keys::oneOf(const QString& characters) {
 
 TextBox::TextBox(Window& window, const QString& name, const QString& label)
     : Control(window, name, label) {
+  setValidator(new StorableText(this));
   connect(this, &QLineEdit::textEdited, this, [this] { edited(text()); });
   connect(this, &QLineEdit::textChanged, this, [this] { previous_ = text(); });
 }
@@ -214,6 +216,11 @@ void TextArea::setText(const QString& text) {
 }
 
 void TextArea::dropExcess() {
+  if (!isStorable(text())) {
+    // A pasted text is left out whole, as a one-line box leaves it.
+    const QSignalBlocker quiet(this);
+    undo();
+  }
   const qsizetype excess = text().size() - std::max(limit_, length_);
   if (excess > 0) {
     QTextCursor cursor = textCursor();
