@@ -102,19 +102,25 @@ CREATE FUNCTION premio_mayor(d tickdeta) RETURNS numeric LANGUAGE sql STABLE AS 
   WHERE l.cod_lot = d.cod_lot
 $$;
 
--- No prize of an amount is larger than this: the amount times every factor that could pay it, the
--- seller's and the lottery's together. Cheap, so that premio_mayor() is asked only above it.
-CREATE FUNCTION premio_tope(monto numeric, l loterias, vl ven_lot, le lotespec, ve vendespec)
+-- No prize of an amount is larger than this: the amount times every factor that could pay a line
+-- of its kind, the seller's and the lottery's together (premio_de_linea() takes one of each).
+-- Cheap, so that premio_mayor() is asked only above it.
+CREATE FUNCTION premio_tope(monto numeric, clase text, l loterias, vl ven_lot, le lotespec,
+                            ve vendespec)
 RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT monto * (
-    greatest(l.p_tri_1, 0) + greatest(l.p_tri_2, 0) + greatest(l.p_tri_3, 0) +
-    greatest(l.p_ter_1, 0) + greatest(l.p_ter_2, 0) + greatest(l.p_ter_3, 0) +
-    greatest(l.premio_digito, 0) + greatest(l.premiopar, 0) + greatest(l.sencillo_par, 0) +
-    greatest(vl.p_tri_1, 0) + greatest(vl.p_tri_2, 0) + greatest(vl.p_tri_3, 0) +
-    greatest(vl.p_ter_1, 0) + greatest(vl.p_ter_2, 0) + greatest(vl.p_ter_3, 0) +
-    greatest(vl.premio_digito, 0) + greatest(vl.premiopar, 0) + greatest(vl.sencillo_par, 0) +
-    greatest(le.p_tri_1, 0) + greatest(le.p_ter_1, 0) + greatest(ve.p_tri_1, 0) +
-    greatest(ve.p_ter_1, 0))
+  SELECT monto * CASE clase
+    WHEN 'Te' THEN
+      greatest(l.p_ter_1, 0) + greatest(l.p_ter_2, 0) + greatest(l.p_ter_3, 0) +
+      greatest(l.sencillo_par, 0) + greatest(vl.p_ter_1, 0) + greatest(vl.p_ter_2, 0) +
+      greatest(vl.p_ter_3, 0) + greatest(vl.sencillo_par, 0)
+    WHEN 'Tp' THEN
+      greatest(l.p_tri_1, 0) + greatest(l.p_tri_2, 0) + greatest(l.p_tri_3, 0) +
+      greatest(vl.p_tri_1, 0) + greatest(vl.p_tri_2, 0) + greatest(vl.p_tri_3, 0)
+    WHEN 'Dg' THEN greatest(l.premio_digito, 0) + greatest(vl.premio_digito, 0)
+    WHEN 'Co' THEN greatest(l.premiopar, 0) + greatest(vl.premiopar, 0)
+    WHEN 'Tp2' THEN greatest(le.p_tri_1, 0) + greatest(ve.p_tri_1, 0)
+    WHEN 'Te2' THEN greatest(le.p_ter_1, 0) + greatest(ve.p_ter_1, 0)
+    ELSE 0 END
 $$;
 
 -- Whether an amount can be stored: the books keep every amount as a numeric(18, 3).

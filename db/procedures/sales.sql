@@ -92,16 +92,17 @@ BEGIN
     SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
     FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
     taquilla := es_taquilla();
+    -- What only a sales point's line is checked against is read only for one.
     SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
-           cabe_en_monto(premio_tope(NEW.monto, l, vl, le, ve)), cierre_de(l, NEW.fechaticket),
-           r.cod_lot IS NOT NULL
+           CASE WHEN taquilla THEN cabe_en_monto(premio_tope(NEW.monto, NEW.clase, l, vl, le, ve)) END,
+           CASE WHEN taquilla THEN cierre_de(l, NEW.fechaticket) END, r.cod_lot IS NOT NULL
     INTO NEW.tasa_comision, cabe, cierre, sorteado
     FROM loterias l
     LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
     LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
     LEFT JOIN vendespec ve
       ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
-    LEFT JOIN premiar r ON r.fechapremio = NEW.fechaticket AND r.cod_lot = l.cod_lot
+    LEFT JOIN premiar r ON taquilla AND r.fechapremio = NEW.fechaticket AND r.cod_lot = l.cod_lot
     WHERE l.cod_lot = NEW.cod_lot;
     NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
     NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, cabe, cierre, sorteado)
