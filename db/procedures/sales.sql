@@ -33,8 +33,13 @@ BEGIN
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
-  -- A result of the date waits for this sale, or this sale for it: then its lines see the result.
   IF TG_OP = 'INSERT' AND es_taquilla() THEN
+    -- Its lines are above 0 and sum to it.
+    IF NEW.montoticket > 0 IS NOT TRUE THEN
+      RAISE EXCEPTION 'Ticket %: el monto debe ser mayor que cero', NEW.nroticket
+        USING ERRCODE = 'check_violation';
+    END IF;
+    -- A result of the date waits for this sale, or this sale for it: then its lines see it.
     PERFORM compartir_sorteos(NEW.fechaticket);
   END IF;
   RETURN NEW;
@@ -63,6 +68,7 @@ CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   venta xid8;
+  falta numeric;
   taquilla boolean;
   cabe boolean;
   cierre time;
@@ -88,10 +94,14 @@ BEGIN
   NEW.clase := clase_de_linea(NEW.tipo_jugada, NEW.numero);
 
   IF TG_OP = 'INSERT' THEN
-    -- The lock keeps a concurrent voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta INTO NEW.fechaticket, NEW.anulada, venta
-    FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
     taquilla := es_taquilla();
+    -- The lock keeps a concurrent voiding from missing this line.
+    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta,
+           CASE WHEN taquilla THEN t.montoticket - (
+             SELECT coalesce(sum(d.monto), 0) FROM tickdeta d
+             WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket) END
+    INTO NEW.fechaticket, NEW.anulada, venta, falta
+    FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
     -- What only a sales point's line is checked against is read only for one.
     SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
            CASE WHEN taquilla THEN cabe_en_monto(premio_tope(NEW.monto, NEW.clase, l, vl, le, ve)) END,
@@ -105,7 +115,8 @@ BEGIN
     LEFT JOIN premiar r ON taquilla AND r.fechapremio = NEW.fechaticket AND r.cod_lot = l.cod_lot
     WHERE l.cod_lot = NEW.cod_lot;
     NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
-    NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, cabe, cierre, sorteado)
+    NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, falta, cabe, cierre,
+                                                             sorteado)
                            ELSE ahora() END;
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
@@ -113,10 +124,14 @@ BEGIN
 END $$;
 
 -- Refuses a sales point's line that no sales-point program would send (docs/sales-points.md),
--- given whether its prize surely fits, its draw's closing time and whether the draw has a result,
--- and gives the moment it is stored. Its ticket holds the lock of its date's draws, and the query
--- that found the result took a snapshot of its own: a result recorded meanwhile is seen.
-CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, cabe boolean, cierre time, sorteado boolean)
+-- given what its ticket's total leaves for it, whether its prize surely fits, its draw's closing
+-- time and whether the draw has a result, and gives the moment it is stored. Its ticket holds the
+-- lock of its date's draws, and the query that found the result took a snapshot of its own: a
+-- result recorded meanwhile is seen. The total is checked as the sale commits (cuadrar_ticket()),
+-- but the login may have that done sooner: a line that takes its ticket's lines past the total is
+-- refused here, so that none follows an early check.
+CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, falta numeric, cabe boolean, cierre time,
+                               sorteado boolean)
 RETURNS timestamp LANGUAGE plpgsql AS $$
 DECLARE
   momento timestamp := ahora();
@@ -128,6 +143,10 @@ BEGIN
   END IF;
   IF d.monto <= 0 THEN
     RAISE EXCEPTION 'Jugada % del ticket %: el monto debe ser mayor que cero', d.numero, d.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
+  IF d.monto > falta THEN
+    RAISE EXCEPTION 'El monto del ticket % no es la suma de sus jugadas', d.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
   IF NOT cabe AND NOT cabe_en_monto(premio_mayor(d)) THEN

@@ -67,7 +67,15 @@ TEST_F(SaleRefusalsTest, EveryLineIsMoneyAndTheTicketTheirSum) {
       {sale("NUM 57 10, NUM 00 -1000"), "el monto debe ser mayor que cero"},
       {sale("NUM 57 0"), "el monto debe ser mayor que cero"},
       {ticket("25", {"10", "5"}), "El monto del ticket 0000000077 no es la suma de sus jugadas"},
-      {ticket("5", {"10", "-5"}), "el monto debe ser mayor que cero"},
+      {ticket("5", {"5", "-5"}), "el monto debe ser mayor que cero"},
+      {ticket("15", {"10"}), "El monto del ticket 0000000077 no es la suma de sus jugadas"},
+      {ticket("10", {"10", "5"}), "El monto del ticket 0000000077 no es la suma de sus jugadas"},
+      // Checking the total early must let no line in after it.
+      {"SET CONSTRAINTS ALL IMMEDIATE; " + ticket("0", {"10"}),
+       "Ticket 0000000077: el monto debe ser mayor que cero"},
+      {ticket("10", {"10"}) + "; SET CONSTRAINTS ALL IMMEDIATE; " +
+           QString(ticket("", {"5"})).section("; ", 1),
+       "El monto del ticket 0000000077 no es la suma de sus jugadas"},
   };
   for (const auto& [statements, refused] : cases) {
     const QStringList before = books();
