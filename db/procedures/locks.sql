@@ -17,6 +17,21 @@ BEGIN
   END LOOP;
 END $$;
 
+-- The same turn, waited for so long at most: whether it was had. Without it the caller goes on
+-- alone, which only whoever holds the turn too long can cause.
+CREATE FUNCTION turno_con_paciencia(xrecurso text, xclave text, paciencia interval)
+RETURNS boolean LANGUAGE plpgsql AS $$
+DECLARE
+  espera text := current_setting('lock_timeout');
+BEGIN
+  PERFORM set_config('lock_timeout', (extract(epoch FROM paciencia) * 1000)::bigint || 'ms', true);
+  PERFORM esperar_turno(xrecurso, xclave);
+  PERFORM set_config('lock_timeout', espera, true);
+  RETURN true;
+EXCEPTION WHEN lock_not_available THEN
+  RETURN false;  -- undoing the block put the time-out back
+END $$;
+
 -- The key of a date's turn: its day of the year. Schema 011 keeps the rows of results, so that no
 -- sale makes one, which would hold every other sale of the date until it commits. A sale and the
 -- results of a date a year away may take turns as well, which costs nothing.

@@ -1,15 +1,18 @@
 -- Draw results and the prizes that follow from them (docs/money-rules.md).
 
 -- Whoever records or processes the results of a date does so alone, so that no draw is marked
--- processed under a result that changed meanwhile. It comes before every lock of sales.sql.
+-- processed under a result that changed meanwhile. It comes before every lock of sales.sql. Then
+-- it waits for the sales of the date being stored, but only so long: a sale that a sales point
+-- leaves open must not stop the back office, and its lines, stored before this result, stand.
 CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
-  SELECT esperar_turno('sorteos', clave_de_fecha(fecha))
+  SELECT esperar_turno('sorteos', clave_de_fecha(fecha));
+  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha), interval '2 seconds');
 $$;
 
 -- A sale's turn: sales of a date run together, and take turns with its results. A sales point's
 -- sale reaches it through its triggers, which run with their owner's rights; it cannot call it.
 CREATE FUNCTION compartir_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
-  SELECT esperar_turno('sorteos', clave_de_fecha(fecha), compartido => true)
+  SELECT esperar_turno('ventas', clave_de_fecha(fecha), compartido => true)
 $$;
 
 -- The animals that a draw offers: the details of its special play or, without any, the usual ones.

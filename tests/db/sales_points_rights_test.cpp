@@ -217,6 +217,19 @@ TEST_F(SalesPointRightsTest, ASaleAndTheResultsOfItsDateTakeTurns) {
   EXPECT_EQ(recording.get(), "0");
 }
 
+// The results wait for a sale being stored only so long: a sale that the sales point leaves open
+// stops neither the recording nor the processing of its date, and its line, stored before, stands.
+TEST_F(SalesPointRightsTest, ASaleLeftOpenStopsNoResult) {
+  point_.transaction([&] {
+    run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
+    sql("SET lock_timeout = '10s'");
+    EXPECT_EQ(value(result()), "0");
+    EXPECT_EQ(value(processing()), "55");  // what is not committed is not there to process
+    sql("RESET lock_timeout");
+  });
+  EXPECT_EQ(value("SELECT count(*) FROM tickdeta"), "1");
+}
+
 // A sales point whose session keeps a time zone in which today is another date than the server's,
 // whatever the hour: one of these two zones always is.
 class SalesPointClockTest : public SalesPointRightsTest {
