@@ -99,14 +99,16 @@ Decimal EditorMovimiento::monto() const {
   return gemelo_.centimos ? escrito.rounded(3) : escrito;
 }
 
-// The older editor keeps whole amounts: it refuses cents rather than round them, but leaves a
-// stored amount that was not touched as it is.
+// Neither editor rounds what was typed: the older one keeps whole amounts and refuses cents, the
+// newer one refuses what an amount column would round. A stored amount that was not touched is
+// left as it is.
 bool EditorMovimiento::montoAdmitido() {
   const auto escrito = montoDe(monto_);
   if (!escrito) return false;
   const bool intacto = !agrega() && *escrito == registro()["monto_mov"].decimal();
-  const QString falta = AmountRule{.mayBeNegative = true, .whole = true}.fault(*escrito);
-  if (gemelo_.centimos || intacto || falta.isEmpty()) return true;
+  const AmountRule regla{.mayBeNegative = true, .whole = !gemelo_.centimos};
+  const QString falta = regla.fault(*escrito);
+  if (intacto || falta.isEmpty()) return true;
   rechazar(monto_.said(falta));
   monto_.setFocus();
   return false;

@@ -5,8 +5,9 @@
 namespace quimbara {
 namespace {
 
-// The first amount that numeric(18, 3) cannot hold.
+// The first amount that numeric(18, 3) cannot hold, and the decimals that it keeps.
 constexpr Decimal kBeyond = 1'000'000'000'000'000LL;
+constexpr int kPlaces = 3;
 
 bool groupsThousands(const QString& whole) {
   static const QRegularExpression grouped("^[0-9]{1,3}(\\.[0-9]{3})+$");
@@ -43,7 +44,7 @@ std::optional<Decimal> typedAmount(QStringView typed) {
              (!whole.contains(u'.') || groupsThousands(whole))) {
     amount = Decimal::parse(sign + whole.remove(u'.') + u'.' + fraction);
   }
-  if (amount && amount->rounded(3).abs() >= kBeyond) return std::nullopt;
+  if (amount && amount->rounded(kPlaces).abs() >= kBeyond) return std::nullopt;
   return amount;
 }
 
@@ -53,6 +54,8 @@ QString AmountRule::fault(Decimal amount) const {
   if (whole && amount != amount.truncated()) {
     return count ? "debe ser un número entero" : "no puede tener decimales";
   }
+  // An amount column keeps three decimals and would round the rest away without a word.
+  if (amount != amount.rounded(kPlaces)) return "no puede tener más de tres decimales";
   return {};
 }
 

@@ -18,7 +18,8 @@ std::optional<Decimal> typedAmount(QStringView text);
 bool ambiguousAmount(QStringView text);
 
 // What a box of amounts takes. A term (a limit, a minimum, a prize, a rate, a count of days) is
-// never negative, a rate is at most 100, and some amounts are kept in whole units.
+// never negative, a rate is at most 100, no amount has more than three decimals, and some amounts
+// are kept in whole units.
 struct AmountRule {
   bool mayBeNegative = false;
   std::optional<Decimal> most;

@@ -178,7 +178,8 @@ const TypedCase kTypedAmounts[] = {{"12,50", "12.5", ""},
                                    {"1,2,3", "", "no es un monto válido"},
                                    {"1e2", "", "no es un monto válido"},
                                    {"-0.01", "", "no puede ser negativo"},
-                                   {"1.250", "", "es ambiguo: escriba \"1.250,00\" o \"1,25\""}};
+                                   {"1.250", "", "es ambiguo: escriba \"1.250,00\" o \"1,25\""},
+                                   {"12,3456", "", "no puede tener más de tres decimales"}};
 
 QString refusal(const QString& name, const QString& fault) {
   return QString("El valor de \"%1\" %2").arg(name, fault);

@@ -78,7 +78,7 @@ TEST_F(LineupTest, RowAfterEachSaveEqualsAFreshRead) {
   };
 
   movements_.click("Command1");  // the day's instalment, whose type is not on offer
-  editor_.type("txtmonto_mov", "12.3456").click("Grabar");
+  editor_.type("txtmonto_mov", "12,345").click("Grabar");
   expectFresh("instalment");
   // Each type is added, then turned into the next with another amount.
   for (int type = 0; type < 5; ++type) {

@@ -9,6 +9,8 @@ const QString kNotSaved = "Hubo problemas para actualizar registro";
 const QString kNumberUsed = "El Nro. de Documento ya ha sido utilizado, Por favor verifique!";
 const QString kNoAmount = "El valor de \"Monto Movimiento\" no es un monto válido";
 const QString kNoCents = "El valor de \"Monto Movimiento\" no puede tener decimales";
+const QString kTooManyDecimals =
+    "El valor de \"Monto Movimiento\" no puede tener más de tres decimales";
 const QString kStored =
     "SELECT nromov, descri_mov, monto_mov, fecha_mov - current_date, cod_vendedor, observa_mov, "
     "codigo_cuenta, tipo_pago_mov, operador FROM movimientos ORDER BY id";
@@ -117,7 +119,8 @@ TEST_F(SellerMovementsTest, AmountsAreReadWithACommaAsInTheHouseFormat) {
                {"5", "5", kMovementSaved, "5", kMovementSaved},
                {"1,2,3", "", kNoAmount, "", kNoAmount},
                {"1.23,4", "", kNoAmount, "", kNoAmount},
-               {"1.250", "", ambiguous, "", ambiguous}};
+               {"1.250", "", ambiguous, "", ambiguous},
+               {"12,3456", "", kTooManyDecimals, "", kNoCents}};
   const QString amountOf = "SELECT monto_mov FROM movimientos WHERE nromov = '%1'";
   int number = 0;
   for (const auto& each : cases) {
