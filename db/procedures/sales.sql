@@ -95,25 +95,25 @@ BEGIN
 
   IF TG_OP = 'INSERT' THEN
     taquilla := es_taquilla();
-    -- The lock keeps a concurrent voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta,
+    -- One query for the line's ticket and lottery, which a sale reads for every line; what only a
+    -- sales point's line is checked against is read only for one. The lock keeps a concurrent
+    -- voiding from missing this line.
+    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta, tasa_de_comision(NEW.clase, l, vl, le, ve),
            CASE WHEN taquilla THEN t.montoticket - (
              SELECT coalesce(sum(d.monto), 0) FROM tickdeta d
-             WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket) END
-    INTO NEW.fechaticket, NEW.anulada, venta, falta
-    FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket FOR SHARE;
-    -- What only a sales point's line is checked against is read only for one.
-    SELECT tasa_de_comision(NEW.clase, l, vl, le, ve),
+             WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket) END,
            CASE WHEN taquilla THEN cabe_en_monto(premio_tope(NEW.monto, NEW.clase, l, vl, le, ve)) END,
-           CASE WHEN taquilla THEN cierre_de(l, NEW.fechaticket) END, r.cod_lot IS NOT NULL
-    INTO NEW.tasa_comision, cabe, cierre, sorteado
-    FROM loterias l
+           CASE WHEN taquilla THEN cierre_de(l, t.fechaticket) END, r.cod_lot IS NOT NULL
+    INTO NEW.fechaticket, NEW.anulada, venta, NEW.tasa_comision, falta, cabe, cierre, sorteado
+    FROM tickets t
+    LEFT JOIN loterias l ON l.cod_lot = NEW.cod_lot
     LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
     LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
     LEFT JOIN vendespec ve
       ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
-    LEFT JOIN premiar r ON taquilla AND r.fechapremio = NEW.fechaticket AND r.cod_lot = l.cod_lot
-    WHERE l.cod_lot = NEW.cod_lot;
+    LEFT JOIN premiar r ON taquilla AND r.fechapremio = t.fechaticket AND r.cod_lot = l.cod_lot
+    WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
+    FOR SHARE OF t;
     NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
     NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, falta, cabe, cierre,
                                                              sorteado)
@@ -192,7 +192,11 @@ END $$;
 CREATE FUNCTION cuadrar_ticket() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  IF es_taquilla() AND NEW.montoticket IS DISTINCT FROM (
+  -- Apart, so that the back office's tickets run no query.
+  IF NOT es_taquilla() THEN
+    RETURN NULL;
+  END IF;
+  IF NEW.montoticket IS DISTINCT FROM (
        SELECT coalesce(sum(monto), 0) FROM tickdeta
        WHERE vendedor = NEW.vendedor AND nroticket = NEW.nroticket) THEN
     RAISE EXCEPTION 'El monto del ticket % no es la suma de sus jugadas', NEW.nroticket
