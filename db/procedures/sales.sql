@@ -22,6 +22,12 @@ BEGIN
   NEW.montopremio := coalesce(NEW.montopremio, 0);
   NEW.premiado := upper(coalesce(NEW.premiado, 'N'));
   NEW.pagado := upper(coalesce(NEW.pagado, 'N'));
+  -- A sales point writes a ticket's voiding columns only to void it.
+  IF TG_OP = 'UPDATE' AND NOT (OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI')
+     AND es_taquilla() THEN
+    RAISE EXCEPTION 'El ticket % solo se puede anular', NEW.nroticket
+      USING ERRCODE = 'check_violation';
+  END IF;
   IF TG_OP = 'UPDATE' AND OLD.estadoticket = 'ELI' AND NEW.estadoticket <> 'ELI' THEN
     RAISE EXCEPTION 'El ticket % está anulado', NEW.nroticket USING ERRCODE = 'check_violation';
   END IF;
@@ -45,7 +51,8 @@ BEGIN
   RETURN NEW;
 END $$;
 
-CREATE TRIGGER preparar BEFORE INSERT OR UPDATE OF estadoticket ON tickets
+CREATE TRIGGER preparar
+BEFORE INSERT OR UPDATE OF estadoticket, usuario_anulacion, hora_anulacion ON tickets
 FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
 
 -- The sales points may not write a line: this and the summary's trigger run with their owner's

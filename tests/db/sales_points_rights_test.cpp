@@ -80,6 +80,9 @@ TEST_F(SalesPointRightsTest, ItWritesNoPrizePaymentDateSummaryOrAssignment) {
            "UPDATE tickets SET fechaticket = fechaticket - 1",
            "SELECT muestra.anular('VA001', '0000000001')",
            "UPDATE tickets SET estadoticket = 'ACT' WHERE estadoticket = 'ELI'",
+           "UPDATE tickets SET estadoticket = 'PAG'",
+           "UPDATE tickets SET usuario_anulacion = 'ADMIN' WHERE estadoticket = 'ELI'",
+           "UPDATE tickets SET hora_anulacion = '00:00' WHERE pagado = 'S'",
            "INSERT INTO tickets (nroticket, vendedor, serial, pagado, montopremio) "
            "VALUES ('0000000009', 'VA001', 'S9', 'S', 500)",
            "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
