@@ -73,13 +73,6 @@ EXECUTE FUNCTION seguir_ticket();
 -- rights: the checks of a sales point's line take a lock and read what that login may not.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
-DECLARE
-  venta xid8;
-  falta numeric;
-  taquilla boolean;
-  cabe boolean;
-  cierre time;
-  sorteado boolean;
 BEGIN
   NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -101,84 +94,84 @@ BEGIN
   NEW.clase := clase_de_linea(NEW.tipo_jugada, NEW.numero);
 
   IF TG_OP = 'INSERT' THEN
-    taquilla := es_taquilla();
-    -- One query for the line's ticket and lottery, which a sale reads for every line; what only a
-    -- sales point's line is checked against is read only for one. The lock keeps a concurrent
-    -- voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI', t.venta, tasa_de_comision(NEW.clase, l, vl, le, ve),
-           CASE WHEN taquilla THEN t.montoticket - (
-             SELECT coalesce(sum(d.monto), 0) FROM tickdeta d
-             WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket) END,
-           CASE WHEN taquilla THEN cabe_en_monto(premio_tope(NEW.monto, NEW.clase, l, vl, le, ve)) END,
-           CASE WHEN taquilla THEN cierre_de(l, t.fechaticket) END, r.cod_lot IS NOT NULL
-    INTO NEW.fechaticket, NEW.anulada, venta, NEW.tasa_comision, falta, cabe, cierre, sorteado
+    -- The lock keeps a concurrent voiding from missing this line.
+    SELECT t.fechaticket, t.estadoticket = 'ELI', tasa_de_comision(NEW.clase, l, vl, le, ve)
+    INTO NEW.fechaticket, NEW.anulada, NEW.tasa_comision
     FROM tickets t
     LEFT JOIN loterias l ON l.cod_lot = NEW.cod_lot
     LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
     LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
     LEFT JOIN vendespec ve
       ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
-    LEFT JOIN premiar r ON taquilla AND r.fechapremio = t.fechaticket AND r.cod_lot = l.cod_lot
     WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
     FOR SHARE OF t;
     NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
-    NEW.grabada_el := CASE WHEN taquilla THEN venta_admitida(NEW, venta, falta, cabe, cierre,
-                                                             sorteado)
-                           ELSE ahora() END;
+    NEW.grabada_el := ahora();
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
   RETURN NEW;
 END $$;
 
--- Refuses a sales point's line that no sales-point program would send (docs/sales-points.md),
--- given what its ticket's total leaves for it, whether its prize surely fits, its draw's closing
--- time and whether the draw has a result, and gives the moment it is stored. Its ticket holds the
--- lock of its date's draws, and the query that found the result took a snapshot of its own: a
--- result recorded meanwhile is seen. The total is checked as the sale commits (cuadrar_ticket()),
--- but the login may have that done sooner: a line that takes its ticket's lines past the total is
+-- Refuses a sales point's lines that no sales-point program would send (docs/sales-points.md),
+-- once for the statement that stores them, naming the first at fault. Its ticket holds the lock
+-- of its date's draws, and the query that looks for a result takes a snapshot of its own: a result
+-- recorded meanwhile is seen. The ticket's total is checked as the sale commits (cuadrar_ticket()),
+-- but the login may have that done sooner: lines that take their ticket past its total are
 -- refused here, so that none follows an early check.
-CREATE FUNCTION venta_admitida(d tickdeta, venta xid8, falta numeric, cabe boolean, cierre time,
-                               sorteado boolean)
-RETURNS timestamp LANGUAGE plpgsql AS $$
+CREATE FUNCTION revisar_venta() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   momento timestamp := ahora();
+  falta text;
 BEGIN
-  -- Else a sales point could add a winning line to a ticket sold before the draw.
-  IF venta IS DISTINCT FROM pg_current_xact_id() THEN
-    RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', d.nroticket
-      USING ERRCODE = 'check_violation';
-  END IF;
-  IF d.monto <= 0 THEN
-    RAISE EXCEPTION 'Jugada % del ticket %: el monto debe ser mayor que cero', d.numero, d.nroticket
-      USING ERRCODE = 'check_violation';
-  END IF;
-  IF d.monto > falta THEN
-    RAISE EXCEPTION 'El monto del ticket % no es la suma de sus jugadas', d.nroticket
-      USING ERRCODE = 'check_violation';
-  END IF;
-  IF NOT cabe AND NOT cabe_en_monto(premio_mayor(d)) THEN
-    RAISE EXCEPTION 'Jugada % del ticket %: su premio no cabe en un monto', d.numero, d.nroticket
-      USING ERRCODE = 'check_violation';
+  IF NOT es_taquilla() THEN
+    RETURN NULL;
   END IF;
   -- A snapshot older than the statement would not see a result recorded while the lock waited.
   IF current_setting('transaction_isolation') <> 'read committed' THEN
     RAISE EXCEPTION 'Una venta se graba con el aislamiento read committed'
       USING ERRCODE = 'check_violation';
   END IF;
-  IF d.fechaticket < momento::date THEN
-    RAISE EXCEPTION 'El ticket % tiene fecha anterior a hoy', d.nroticket
-      USING ERRCODE = 'check_violation';
+  SELECT f.texto INTO falta
+  FROM nuevas d
+  LEFT JOIN tickets t ON t.vendedor = d.vendedor AND t.nroticket = d.nroticket
+  LEFT JOIN loterias l ON l.cod_lot = d.cod_lot
+  LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = l.cod_lot
+  LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = d.especial
+  LEFT JOIN vendespec ve
+    ON ve.codvendedor = d.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = d.especial,
+  LATERAL (SELECT CASE
+    -- Else a sales point could add a winning line to a ticket sold before the draw.
+    WHEN t.venta IS DISTINCT FROM pg_current_xact_id() THEN
+      format('El ticket %s ya está grabado: no se le agregan jugadas', d.nroticket)
+    WHEN d.monto <= 0 THEN
+      format('Jugada %s del ticket %s: el monto debe ser mayor que cero', d.numero, d.nroticket)
+    WHEN t.montoticket < (SELECT sum(x.monto) FROM tickdeta x
+                          WHERE x.vendedor = d.vendedor AND x.nroticket = d.nroticket) THEN
+      format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
+    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
+         AND NOT cabe_en_monto(premio_mayor(d)) THEN
+      format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
+    WHEN d.fechaticket < momento::date THEN
+      format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
+    WHEN d.fechaticket = momento::date AND momento::time > cierre_de(l, d.fechaticket) THEN
+      format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
+    WHEN EXISTS (SELECT FROM premiar r WHERE r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot)
+    THEN
+      format('El sorteo de %s del %s ya tiene resultado', d.cod_lot,
+             to_char(d.fechaticket, 'DD/MM/YYYY'))
+  END) AS f (texto)
+  WHERE f.texto IS NOT NULL
+  ORDER BY d.linea
+  LIMIT 1;
+  IF falta IS NOT NULL THEN
+    RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
   END IF;
-  IF d.fechaticket = momento::date AND momento::time > cierre THEN
-    RAISE EXCEPTION 'El sorteo de % del % ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY')
-      USING ERRCODE = 'check_violation';
-  END IF;
-  IF sorteado THEN
-    RAISE EXCEPTION 'El sorteo de % del % ya tiene resultado', d.cod_lot,
-                    to_char(d.fechaticket, 'DD/MM/YYYY') USING ERRCODE = 'check_violation';
-  END IF;
-  RETURN momento;
+  RETURN NULL;
 END $$;
+
+CREATE TRIGGER revisar AFTER INSERT ON tickdeta REFERENCING NEW TABLE AS nuevas
+FOR EACH STATEMENT EXECUTE FUNCTION revisar_venta();
 
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
