@@ -16,6 +16,8 @@ BEGIN
                                      AND d.deptype = 'e') LOOP
     EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', funcion);
   END LOOP;
+  -- So is one that this login makes later, by hand.
+  ALTER DEFAULT PRIVILEGES REVOKE EXECUTE ON ROUTINES FROM PUBLIC;
   FOR rol IN SELECT * FROM taquillas() LOOP
     EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), rol);
     EXECUTE format('ALTER DEFAULT PRIVILEGES REVOKE ALL ON TABLES FROM %I', rol);

@@ -96,3 +96,7 @@ BEGIN
     PERFORM muestra.acumular(xvendedor, xnroticket, -1);
   END IF;
 END $$;
+
+-- It stands for a program of its own, which every login may run: the house's functions are the
+-- program's login's alone, and so would these be.
+GRANT EXECUTE ON ALL ROUTINES IN SCHEMA muestra TO PUBLIC;

@@ -154,14 +154,16 @@ TEST_F(SalesPointRightsTest, AnUpgradeOpensNothingMadeLater) {
          DELETE FROM cambios_aplicados WHERE archivo = 'schema/011_sales_point_rights.sql';
          CREATE TABLE despues (x integer))");
   upgrade();
+  sql("CREATE FUNCTION hecha_despues() RETURNS integer LANGUAGE sql AS 'SELECT 1'");
 
   EXPECT_EQ(readable(login_),
             "acumuanianiani acumuespespesp acumunumnumnum acumuparparpar bloqueos dupletas jugadas "
             "jugadeta loterias lotespec mensajes parametros_banca premiar premiarv seriales "
             "tickdeta tickets usuarios ven_lot vendedor vendespec");
   EXPECT_EQ(executable(login_), "pagaticketnew");
-  for (const char* refused : {"SELECT FROM despues", "SELECT FROM resumen_diario",
-                              "SELECT vendedor_de('VA001')", "SELECT derechos_taquillas()"}) {
+  for (const char* refused :
+       {"SELECT FROM despues", "SELECT FROM resumen_diario", "SELECT vendedor_de('VA001')",
+        "SELECT derechos_taquillas()", "SELECT hecha_despues()"}) {
     EXPECT_THROW(run(point_, refused), Error) << refused;
   }
   sellVoidAndPay();
