@@ -95,14 +95,11 @@ BEGIN
 
   IF TG_OP = 'INSERT' THEN
     -- The lock keeps a concurrent voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI', tasa_de_comision(NEW.clase, l, vl, le, ve)
+    SELECT t.fechaticket, t.estadoticket = 'ELI',
+           tasa_de_comision(NEW.clase, tl.l, tl.vl, tl.le, tl.ve)
     INTO NEW.fechaticket, NEW.anulada, NEW.tasa_comision
     FROM tickets t
-    LEFT JOIN loterias l ON l.cod_lot = NEW.cod_lot
-    LEFT JOIN ven_lot vl ON vl.codvendedor = NEW.vendedor AND vl.cod_lot = l.cod_lot
-    LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = NEW.especial
-    LEFT JOIN vendespec ve
-      ON ve.codvendedor = NEW.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = NEW.especial
+    LEFT JOIN LATERAL terminos_de_linea(NEW.vendedor, NEW.cod_lot, NEW.especial) tl ON true
     WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
     FOR SHARE OF t;
     NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
@@ -135,11 +132,7 @@ BEGIN
   SELECT f.texto INTO falta
   FROM nuevas d
   LEFT JOIN tickets t ON t.vendedor = d.vendedor AND t.nroticket = d.nroticket
-  LEFT JOIN loterias l ON l.cod_lot = d.cod_lot
-  LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = l.cod_lot
-  LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = d.especial
-  LEFT JOIN vendespec ve
-    ON ve.codvendedor = d.vendedor AND ve.cod_lot = l.cod_lot AND ve.especial = d.especial,
+  LEFT JOIN LATERAL terminos_de_linea(d.vendedor, d.cod_lot, d.especial) tl ON true,
   LATERAL (SELECT CASE
     -- Else a sales point could add a winning line to a ticket sold before the draw.
     WHEN t.venta IS DISTINCT FROM pg_current_xact_id() THEN
@@ -149,12 +142,12 @@ BEGIN
     WHEN t.montoticket < (SELECT sum(x.monto) FROM tickdeta x
                           WHERE x.vendedor = d.vendedor AND x.nroticket = d.nroticket) THEN
       format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
-    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
+    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, tl.l, tl.vl, tl.le, tl.ve))
          AND NOT cabe_en_monto(premio_mayor(d)) THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
     WHEN d.fechaticket < momento::date THEN
       format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
-    WHEN d.fechaticket = momento::date AND momento::time > cierre_de(l, d.fechaticket) THEN
+    WHEN d.fechaticket = momento::date AND momento::time > cierre_de(tl.l, d.fechaticket) THEN
       format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
     WHEN EXISTS (SELECT FROM premiar r WHERE r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot)
     THEN
