@@ -183,7 +183,8 @@ BEGIN
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
       AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
-  SELECT vendedor, nroticket, linea, asentable FROM lineas, LATERAL (SELECT premio_asentable(debido)) AS a (asentable)
+  SELECT vendedor, nroticket, linea, asentable
+  FROM lineas, LATERAL (SELECT premio_asentable(debido)) AS a (asentable)
   WHERE cod_lot = ANY (elegidas)
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio))
   UNION ALL
