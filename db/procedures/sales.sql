@@ -39,13 +39,21 @@ BEGIN
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
-  IF TG_OP = 'INSERT' AND es_taquilla() THEN
+  IF TG_OP = 'INSERT' THEN
+    NEW.de_taquilla := es_taquilla();
+  END IF;
+  IF TG_OP = 'INSERT' AND NEW.de_taquilla THEN
     -- Its lines are above 0 and sum to it.
     IF NEW.montoticket > 0 IS NOT TRUE THEN
       RAISE EXCEPTION 'Ticket %: el monto debe ser mayor que cero', NEW.nroticket
         USING ERRCODE = 'check_violation';
     END IF;
-    -- A result of the date waits for this sale, or this sale for it: then its lines see it.
+    -- A result of the date waits for this sale, or this sale for it: then its lines see it. A
+    -- snapshot older than each line would not see a result recorded while the lock waited.
+    IF current_setting('transaction_isolation') <> 'read committed' THEN
+      RAISE EXCEPTION 'Una venta se graba con el aislamiento read committed'
+        USING ERRCODE = 'check_violation';
+    END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
   END IF;
   RETURN NEW;
@@ -73,10 +81,16 @@ EXECUTE FUNCTION seguir_ticket();
 -- rights: the checks of a sales point's line take a lock and read what that login may not.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  venta record;  -- its ticket's, and the terms a sales point's line is checked against
 BEGIN
-  NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
+  NEW.vendedor := rtrim(NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
-  NEW.cod_lot := coalesce(loteria_de(NEW.cod_lot), NEW.cod_lot);
+  NEW.cod_lot := rtrim(NEW.cod_lot);
+  IF TG_OP = 'UPDATE' THEN
+    NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
+    NEW.cod_lot := coalesce(loteria_de(NEW.cod_lot), NEW.cod_lot);
+  END IF;
   IF en_blanco(NEW.especial) THEN
     NEW.especial := NULL;
   ELSE
@@ -94,77 +108,86 @@ BEGIN
   NEW.clase := clase_de_linea(NEW.tipo_jugada, NEW.numero);
 
   IF TG_OP = 'INSERT' THEN
-    -- The lock keeps a concurrent voiding from missing this line.
-    SELECT t.fechaticket, t.estadoticket = 'ELI',
-           tasa_de_comision(NEW.clase, tl.l, tl.vl, tl.le, tl.ve)
-    INTO NEW.fechaticket, NEW.anulada, NEW.tasa_comision
-    FROM tickets t
-    LEFT JOIN LATERAL terminos_de_linea(NEW.vendedor, NEW.cod_lot, NEW.especial) tl ON true
-    WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
-    FOR SHARE OF t;
-    NEW.tasa_comision := coalesce(NEW.tasa_comision, 0);
     NEW.grabada_el := ahora();
+    -- The lock keeps a concurrent voiding from missing this line. A sale spells its codes as the
+    -- house does, and they are looked up only when it does not.
+    FOR vez IN 1 .. 2 LOOP
+      IF vez = 2 THEN
+        NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
+        NEW.cod_lot := coalesce(loteria_de(NEW.cod_lot), NEW.cod_lot);
+      END IF;
+      SELECT t.fechaticket, t.estadoticket = 'ELI' AS anulada, t.montoticket,
+             (tl.l).cod_lot IS NOT NULL AS de_loteria,
+             tasa_de_comision(NEW.clase, tl.l, tl.vl, tl.le, tl.ve) AS tasa,
+             t.venta = pg_current_xact_id() AS propia,  -- stored in this transaction
+             t.de_taquilla,  -- by a sales point, which is then who stores this line
+             CASE WHEN t.de_taquilla THEN tl.l END AS l,
+             CASE WHEN t.de_taquilla THEN tl.vl END AS vl,
+             CASE WHEN t.de_taquilla THEN tl.le END AS le,
+             CASE WHEN t.de_taquilla THEN tl.ve END AS ve
+      INTO venta
+      FROM tickets t
+      LEFT JOIN LATERAL terminos_de_linea(NEW.vendedor, NEW.cod_lot, NEW.especial) tl ON true
+      WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
+      FOR SHARE OF t;
+      EXIT WHEN venta.fechaticket IS NOT NULL AND venta.de_loteria;
+    END LOOP;
+    NEW.fechaticket := venta.fechaticket;
+    NEW.anulada := venta.anulada;
+    NEW.tasa_comision := coalesce(venta.tasa, 0);
+    -- A sales point stores a ticket and its lines in one transaction: else it could add a
+    -- winning line to a ticket sold before the draw.
+    IF venta.propia IS NOT TRUE AND es_taquilla() THEN
+      RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', NEW.nroticket
+        USING ERRCODE = 'check_violation';
+    ELSIF venta.propia AND venta.de_taquilla THEN
+      PERFORM revisar_linea(NEW, venta.montoticket, venta.l, venta.vl, venta.le, venta.ve);
+    END IF;
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
   RETURN NEW;
 END $$;
 
--- Refuses a sales point's lines that no sales-point program would send (docs/sales-points.md),
--- once for the statement that stores them, naming the first at fault. Its ticket holds the lock
--- of its date's draws, and the query that looks for a result takes a snapshot of its own: a result
--- recorded meanwhile is seen. The ticket's total is checked as the sale commits (cuadrar_ticket()),
--- but the login may have that done sooner: lines that take their ticket past its total are
--- refused here, so that none follows an early check.
-CREATE FUNCTION revisar_venta() RETURNS trigger LANGUAGE plpgsql
-SECURITY DEFINER SET search_path = public, pg_temp AS $$
+-- Refuses a sales point's line d, of a ticket of that total, that no sales-point program would
+-- send (docs/sales-points.md), as it is stored. Its ticket holds the lock of its date's draws, and
+-- the query that looks for a result takes a snapshot of its own: a result recorded meanwhile is
+-- seen. The ticket's total is checked as the sale commits (cuadrar_ticket()), but the login may
+-- have that done sooner: a line that takes its ticket past its total is refused here, so that
+-- none follows an early check. Each rule but the two queries is a plain expression, which
+-- PL/pgSQL prepares once for the transaction instead of once for each line.
+CREATE FUNCTION revisar_linea(d tickdeta, total numeric, l loterias, vl ven_lot, le lotespec,
+                              ve vendespec)
+RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  momento timestamp := ahora();
+  anteriores numeric;  -- the amount of the ticket's lines stored before this one
+  resultado boolean;   -- whether its draw has a result
   falta text;
 BEGIN
-  IF NOT es_taquilla() THEN
-    RETURN NULL;
-  END IF;
-  -- A snapshot older than the statement would not see a result recorded while the lock waited.
-  IF current_setting('transaction_isolation') <> 'read committed' THEN
-    RAISE EXCEPTION 'Una venta se graba con el aislamiento read committed'
-      USING ERRCODE = 'check_violation';
-  END IF;
-  SELECT f.texto INTO falta
-  FROM nuevas d
-  LEFT JOIN tickets t ON t.vendedor = d.vendedor AND t.nroticket = d.nroticket
-  LEFT JOIN LATERAL terminos_de_linea(d.vendedor, d.cod_lot, d.especial) tl ON true,
-  LATERAL (SELECT CASE
-    -- Else a sales point could add a winning line to a ticket sold before the draw.
-    WHEN t.venta IS DISTINCT FROM pg_current_xact_id() THEN
-      format('El ticket %s ya está grabado: no se le agregan jugadas', d.nroticket)
+  SELECT (SELECT coalesce(sum(x.monto), 0) FROM tickdeta x
+          WHERE x.vendedor = d.vendedor AND x.nroticket = d.nroticket),
+         EXISTS (SELECT FROM premiar r WHERE r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot)
+  INTO anteriores, resultado;
+  falta := CASE
     WHEN d.monto <= 0 THEN
       format('Jugada %s del ticket %s: el monto debe ser mayor que cero', d.numero, d.nroticket)
-    WHEN t.montoticket < (SELECT sum(x.monto) FROM tickdeta x
-                          WHERE x.vendedor = d.vendedor AND x.nroticket = d.nroticket) THEN
+    WHEN total < anteriores + d.monto THEN
       format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
-    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, tl.l, tl.vl, tl.le, tl.ve))
+    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
          AND NOT cabe_en_monto(premio_mayor(d)) THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
-    WHEN d.fechaticket < momento::date THEN
+    WHEN d.fechaticket < d.grabada_el::date THEN
       format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
-    WHEN d.fechaticket = momento::date AND momento::time > cierre_de(tl.l, d.fechaticket) THEN
-      format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
-    WHEN EXISTS (SELECT FROM premiar r WHERE r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot)
+    WHEN d.fechaticket = d.grabada_el::date AND d.grabada_el::time > cierre_de(l, d.fechaticket)
     THEN
+      format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
+    WHEN resultado THEN
       format('El sorteo de %s del %s ya tiene resultado', d.cod_lot,
              to_char(d.fechaticket, 'DD/MM/YYYY'))
-  END) AS f (texto)
-  WHERE f.texto IS NOT NULL
-  ORDER BY d.linea
-  LIMIT 1;
+  END;
   IF falta IS NOT NULL THEN
     RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
   END IF;
-  RETURN NULL;
 END $$;
-
-CREATE TRIGGER revisar AFTER INSERT ON tickdeta REFERENCING NEW TABLE AS nuevas
-FOR EACH STATEMENT EXECUTE FUNCTION revisar_venta();
 
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
@@ -185,10 +208,6 @@ END $$;
 CREATE FUNCTION cuadrar_ticket() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
-  -- Apart, so that the back office's tickets run no query.
-  IF NOT es_taquilla() THEN
-    RETURN NULL;
-  END IF;
   IF NEW.montoticket IS DISTINCT FROM (
        SELECT coalesce(sum(monto), 0) FROM tickdeta
        WHERE vendedor = NEW.vendedor AND nroticket = NEW.nroticket) THEN
@@ -198,8 +217,9 @@ BEGIN
   RETURN NULL;
 END $$;
 
+-- Only for a sales point's ticket, so that the back office's are not even queued.
 CREATE CONSTRAINT TRIGGER cuadrar AFTER INSERT ON tickets DEFERRABLE INITIALLY DEFERRED
-FOR EACH ROW EXECUTE FUNCTION cuadrar_ticket();
+FOR EACH ROW WHEN (NEW.de_taquilla) EXECUTE FUNCTION cuadrar_ticket();
 
 CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF tipo_jugada, num_normal, monto_normal, num_especial, montoespecial

@@ -91,6 +91,23 @@ TEST_F(SaleRefusalsTest, EveryLineIsMoneyAndTheTicketTheirSum) {
   }
 }
 
+// A sales point stores a ticket and its lines in one transaction; who stored a ticket is recorded
+// by the database, as it is stored, and is no column the login may give.
+TEST_F(SaleRefusalsTest, ALineJoinsOnlyATicketOfItsOwnSale) {
+  ASSERT_EQ(asPoint(ticket("10", {"10"})), "");
+  EXPECT_EQ(value("SELECT de_taquilla FROM tickets WHERE nroticket = '0000000077'"), "t");
+  EXPECT_THAT(run(point_, "SELECT has_column_privilege('tickets', 'de_taquilla', 'INSERT')"),
+              ElementsAre("f"));
+
+  const QString laterLine = ticket("", {"5"}).section("; ", 1);
+  const QStringList before = books();
+  EXPECT_THAT(asPoint(laterLine),
+              Has("El ticket 0000000077 ya está grabado: no se le agregan jugadas"));
+  EXPECT_EQ(books(), before);
+  EXPECT_EQ(asBackOffice(laterLine), "");
+  EXPECT_EQ(value("SELECT count(*) FROM tickdeta WHERE nroticket = '0000000077'"), "2");
+}
+
 // By the server's clock as each line is stored: the date, the closing time of its weekday, and
 // the result. The back office's own login may still store any of them.
 TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
