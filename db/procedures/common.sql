@@ -111,7 +111,8 @@ BEGIN
 END $$;
 
 CREATE TRIGGER reloj BEFORE INSERT ON premiar FOR EACH ROW
-EXECUTE FUNCTION poner_reloj('horapremio', 'HH24:MI:SS');
+EXECUTE FUNCTION poner_reloj('horapremio', 'HH24:MI:SS',
+                             'grabado_el', 'YYYY-MM-DD HH24:MI:SS.US');
 CREATE TRIGGER reloj BEFORE INSERT ON premiarv FOR EACH ROW
 EXECUTE FUNCTION poner_reloj('horapremio', 'HH24:MI:SS');
 CREATE TRIGGER reloj BEFORE INSERT ON mensajes FOR EACH ROW

@@ -93,6 +93,8 @@ BEGIN
   END IF;
 
   PERFORM reservar_sorteos(fecha);
+  -- A correction replaces the row and keeps the moment the draw first had a result (poner_reloj()
+  -- fills it in for a new one): it changes what the draw pays, not when it had a result.
   DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria RETURNING grabado_el INTO grabado;
   IF numeros = '' THEN
     PERFORM registrar_uso(xoperador, 'ELIMINAR', sorteo);
@@ -112,16 +114,6 @@ BEGIN
 EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
-
--- A result keeps the moment it was first stored: a correction (grabapremios() replaces the row)
--- changes what it pays, not when the draw had a result.
-CREATE FUNCTION sellar_resultado() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-  NEW.grabado_el := coalesce(NEW.grabado_el, ahora());
-  RETURN NEW;
-END $$;
-
-CREATE TRIGGER sellar BEFORE INSERT ON premiar FOR EACH ROW EXECUTE FUNCTION sellar_resultado();
 
 -- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
 -- result was recorded or replaced since it was last processed, or carries the prize of a result
