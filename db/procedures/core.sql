@@ -151,13 +151,16 @@ END $$;
 -- triggers of a sale do.
 CREATE FUNCTION remitente_de_mensaje() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  vendedor text;
 BEGIN
   IF es_taquilla() THEN
-    IF vendedor_de(NEW.vend_envia) IS NULL THEN
+    vendedor := vendedor_de(NEW.vend_envia);
+    IF vendedor IS NULL THEN
       RAISE EXCEPTION 'El remitente % no es un vendedor', coalesce(NEW.vend_envia, 'NULL')
         USING ERRCODE = 'check_violation';
     END IF;
-    NEW.vend_envia := vendedor_de(NEW.vend_envia);
+    NEW.vend_envia := vendedor;
   END IF;
   RETURN NEW;
 END $$;

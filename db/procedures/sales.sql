@@ -153,7 +153,7 @@ END $$;
 -- the query that looks for a result takes a snapshot of its own: a result recorded meanwhile is
 -- seen. The ticket's total is checked as the sale commits (cuadrar_ticket()), but the login may
 -- have that done sooner: a line that takes its ticket past its total is refused here, so that
--- none follows an early check. Each rule but the two queries is a plain expression, which
+-- none follows an early check. Each rule but the one query is a plain expression, which
 -- PL/pgSQL prepares once for the transaction instead of once for each line.
 CREATE FUNCTION revisar_linea(d tickdeta, total numeric, l loterias, vl ven_lot, le lotespec,
                               ve vendespec)
