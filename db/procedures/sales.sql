@@ -82,7 +82,13 @@ EXECUTE FUNCTION seguir_ticket();
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
-  venta record;  -- its ticket's, and the terms a sales point's line is checked against
+  ticket record;  -- what the line takes from its ticket
+  -- The rows of its terms, as terminos_de_linea() gives them, each read by a query of its own: a
+  -- sale reads them for each line, and small queries cost less to start than one that joins them.
+  l loterias;
+  vl ven_lot;
+  le lotespec;
+  ve vendespec;
 BEGIN
   NEW.vendedor := rtrim(NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -109,39 +115,44 @@ BEGIN
 
   IF TG_OP = 'INSERT' THEN
     NEW.grabada_el := ahora();
-    -- The lock keeps a concurrent voiding from missing this line. A sale spells its codes as the
-    -- house does, and they are looked up only when it does not.
+    -- A sale spells its codes as the house does, and they are looked up only when it does not.
     FOR vez IN 1 .. 2 LOOP
       IF vez = 2 THEN
         NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
         NEW.cod_lot := coalesce(loteria_de(NEW.cod_lot), NEW.cod_lot);
       END IF;
       SELECT t.fechaticket, t.estadoticket = 'ELI' AS anulada, t.montoticket,
-             (tl.l).cod_lot IS NOT NULL AS de_loteria,
-             tasa_de_comision(NEW.clase, tl.l, tl.vl, tl.le, tl.ve) AS tasa,
              t.venta = pg_current_xact_id() AS propia,  -- stored in this transaction
-             t.de_taquilla,  -- by a sales point, which is then who stores this line
-             CASE WHEN t.de_taquilla THEN tl.l END AS l,
-             CASE WHEN t.de_taquilla THEN tl.vl END AS vl,
-             CASE WHEN t.de_taquilla THEN tl.le END AS le,
-             CASE WHEN t.de_taquilla THEN tl.ve END AS ve
-      INTO venta
-      FROM tickets t
-      LEFT JOIN LATERAL terminos_de_linea(NEW.vendedor, NEW.cod_lot, NEW.especial) tl ON true
-      WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
-      FOR SHARE OF t;
-      EXIT WHEN venta.fechaticket IS NOT NULL AND venta.de_loteria;
+             t.de_taquilla  -- by a sales point, which is then who stores this line
+      INTO ticket
+      FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket;
+      SELECT * INTO l FROM loterias WHERE cod_lot = NEW.cod_lot;
+      EXIT WHEN ticket.fechaticket IS NOT NULL AND l.cod_lot IS NOT NULL;
     END LOOP;
-    NEW.fechaticket := venta.fechaticket;
-    NEW.anulada := venta.anulada;
-    NEW.tasa_comision := coalesce(venta.tasa, 0);
+    NEW.fechaticket := ticket.fechaticket;
+    NEW.anulada := ticket.anulada;
     -- A sales point stores a ticket and its lines in one transaction: else it could add a
     -- winning line to a ticket sold before the draw.
-    IF venta.propia IS NOT TRUE AND es_taquilla() THEN
+    IF ticket.propia IS NOT TRUE AND es_taquilla() THEN
       RAISE EXCEPTION 'El ticket % ya está grabado: no se le agregan jugadas', NEW.nroticket
         USING ERRCODE = 'check_violation';
-    ELSIF venta.propia AND venta.de_taquilla THEN
-      PERFORM revisar_linea(NEW, venta.montoticket, venta.l, venta.vl, venta.le, venta.ve);
+    ELSIF ticket.propia IS NOT TRUE AND ticket.fechaticket IS NOT NULL THEN
+      -- A ticket of another transaction: the lock keeps a voiding of it from missing this line,
+      -- and the ticket is read again as the lock finds it. One of this transaction needs none,
+      -- since no other sees it yet.
+      SELECT t.fechaticket, t.estadoticket = 'ELI' INTO NEW.fechaticket, NEW.anulada
+      FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
+      FOR SHARE OF t;
+    END IF;
+    SELECT * INTO vl FROM ven_lot WHERE codvendedor = NEW.vendedor AND cod_lot = NEW.cod_lot;
+    IF NEW.especial IS NOT NULL THEN
+      SELECT * INTO le FROM lotespec WHERE cod_lot = NEW.cod_lot AND especial = NEW.especial;
+      SELECT * INTO ve FROM vendespec
+      WHERE codvendedor = NEW.vendedor AND cod_lot = NEW.cod_lot AND especial = NEW.especial;
+    END IF;
+    NEW.tasa_comision := tasa_de_comision(NEW.clase, l, vl, le, ve);
+    IF ticket.propia AND ticket.de_taquilla THEN
+      PERFORM revisar_linea(NEW, ticket.montoticket, l, vl, le, ve);
     END IF;
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);

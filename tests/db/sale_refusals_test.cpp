@@ -108,6 +108,23 @@ TEST_F(SaleRefusalsTest, ALineJoinsOnlyATicketOfItsOwnSale) {
   EXPECT_EQ(value("SELECT count(*) FROM tickdeta WHERE nroticket = '0000000077'"), "2");
 }
 
+// A line added to a ticket of an earlier sale, as the back office may, waits for a voiding of that
+// ticket and is voided with it: else the seller's summary would count a line of a voided ticket.
+TEST_F(SaleRefusalsTest, ALineAddedToAnEarlierTicketWaitsForItsVoiding) {
+  ASSERT_EQ(asPoint(ticket("10", {"10"})), "");
+  std::future<QString> adding;
+  whileUncommitted("UPDATE tickets SET estadoticket = 'ELI' WHERE nroticket = '0000000077'",
+                   [&](db::Connection&) {
+                     adding = elsewhere(ticket("", {"5"}).section("; ", 1));
+                     EXPECT_TRUE(waitsForALock(adding));
+                   });
+  adding.get();
+  EXPECT_EQ(value("SELECT string_agg(anulada::text, ' ') FROM tickdeta "
+                  "WHERE nroticket = '0000000077'"),
+            "true true");
+  EXPECT_EQ(value("SELECT ventas FROM resumen_diario"), "0");
+}
+
 // By the server's clock as each line is stored: the date, the closing time of its weekday, and
 // the result. The back office's own login may still store any of them.
 TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
