@@ -77,6 +77,33 @@ CREATE TRIGGER seguir AFTER UPDATE OF estadoticket, fechaticket ON tickets FOR E
 WHEN ((OLD.estadoticket = 'ELI') <> (NEW.estadoticket = 'ELI') OR OLD.fechaticket <> NEW.fechaticket)
 EXECUTE FUNCTION seguir_ticket();
 
+-- Why a sales point's line d, of a ticket of that total, is refused; null when it is not. No
+-- sales-point program would send such a line (docs/sales-points.md). `anteriores` is the amount of
+-- the ticket's lines stored before it, and `resultado` whether its draw has a result. A single
+-- expression, which the planner inlines into preparar_linea(): PL/pgSQL prepares it once for the
+-- transaction, and a line passes it its rows without a call that would copy them.
+CREATE FUNCTION rechazo_de_linea(d tickdeta, total numeric, anteriores numeric, resultado boolean,
+                                 l loterias, vl ven_lot, le lotespec, ve vendespec)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN d.monto <= 0 THEN
+      format('Jugada %s del ticket %s: el monto debe ser mayor que cero', d.numero, d.nroticket)
+    WHEN total < anteriores + d.monto THEN
+      format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
+    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
+         AND NOT cabe_en_monto(premio_mayor(d)) THEN
+      format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
+    WHEN d.fechaticket < d.grabada_el::date THEN
+      format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
+    WHEN d.fechaticket = d.grabada_el::date AND d.grabada_el::time > cierre_de(l, d.fechaticket)
+    THEN
+      format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
+    WHEN resultado THEN
+      format('El sorteo de %s del %s ya tiene resultado', d.cod_lot,
+             to_char(d.fechaticket, 'DD/MM/YYYY'))
+  END
+$$;
+
 -- An unknown code is left as it came, for the foreign key to refuse. It runs with its owner's
 -- rights: the checks of a sales point's line take a lock and read what that login may not.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
@@ -89,6 +116,10 @@ DECLARE
   vl ven_lot;
   le lotespec;
   ve vendespec;
+  -- A sales point's line is checked against them (rechazo_de_linea()).
+  anteriores numeric;
+  resultado boolean;
+  falta text;
 BEGIN
   NEW.vendedor := rtrim(NEW.vendedor);
   NEW.nroticket := rtrim(NEW.nroticket);
@@ -152,53 +183,25 @@ BEGIN
     END IF;
     NEW.tasa_comision := tasa_de_comision(NEW.clase, l, vl, le, ve);
     IF ticket.propia AND ticket.de_taquilla THEN
-      PERFORM revisar_linea(NEW, ticket.montoticket, l, vl, le, ve);
+      -- Its ticket holds the lock of its date's draws, and this query takes a snapshot of its
+      -- own: a result recorded meanwhile is seen. The ticket's total is checked as the sale
+      -- commits (cuadrar_ticket()), but the login may have that done sooner: a line that takes
+      -- its ticket past its total is refused here, so that none follows an early check.
+      SELECT (SELECT coalesce(sum(x.monto), 0) FROM tickdeta x
+              WHERE x.vendedor = NEW.vendedor AND x.nroticket = NEW.nroticket),
+             EXISTS (SELECT FROM premiar r
+                     WHERE r.fechapremio = NEW.fechaticket AND r.cod_lot = NEW.cod_lot)
+      INTO anteriores, resultado;
+      falta := rechazo_de_linea(NEW, ticket.montoticket, anteriores, resultado, l, vl, le, ve);
+      IF falta IS NOT NULL THEN
+        RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
+      END IF;
     END IF;
   END IF;
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
   RETURN NEW;
 END $$;
 
--- Refuses a sales point's line d, of a ticket of that total, that no sales-point program would
--- send (docs/sales-points.md), as it is stored. Its ticket holds the lock of its date's draws, and
--- the query that looks for a result takes a snapshot of its own: a result recorded meanwhile is
--- seen. The ticket's total is checked as the sale commits (cuadrar_ticket()), but the login may
--- have that done sooner: a line that takes its ticket past its total is refused here, so that
--- none follows an early check. Each rule but the one query is a plain expression, which
--- PL/pgSQL prepares once for the transaction instead of once for each line.
-CREATE FUNCTION revisar_linea(d tickdeta, total numeric, l loterias, vl ven_lot, le lotespec,
-                              ve vendespec)
-RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-  anteriores numeric;  -- the amount of the ticket's lines stored before this one
-  resultado boolean;   -- whether its draw has a result
-  falta text;
-BEGIN
-  SELECT (SELECT coalesce(sum(x.monto), 0) FROM tickdeta x
-          WHERE x.vendedor = d.vendedor AND x.nroticket = d.nroticket),
-         EXISTS (SELECT FROM premiar r WHERE r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot)
-  INTO anteriores, resultado;
-  falta := CASE
-    WHEN d.monto <= 0 THEN
-      format('Jugada %s del ticket %s: el monto debe ser mayor que cero', d.numero, d.nroticket)
-    WHEN total < anteriores + d.monto THEN
-      format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
-    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
-         AND NOT cabe_en_monto(premio_mayor(d)) THEN
-      format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
-    WHEN d.fechaticket < d.grabada_el::date THEN
-      format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
-    WHEN d.fechaticket = d.grabada_el::date AND d.grabada_el::time > cierre_de(l, d.fechaticket)
-    THEN
-      format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
-    WHEN resultado THEN
-      format('El sorteo de %s del %s ya tiene resultado', d.cod_lot,
-             to_char(d.fechaticket, 'DD/MM/YYYY'))
-  END;
-  IF falta IS NOT NULL THEN
-    RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
-  END IF;
-END $$;
 
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
