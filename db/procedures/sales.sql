@@ -116,7 +116,7 @@ DECLARE
   vl ven_lot;
   le lotespec;
   ve vendespec;
-  -- A sales point's line is checked against them (rechazo_de_linea()).
+  -- What else a sales point's line is checked by (rechazo_de_linea()).
   anteriores numeric;
   resultado boolean;
   falta text;
@@ -201,7 +201,6 @@ BEGIN
   NEW.comision := porcentaje_de(NEW.monto, NEW.tasa_comision);
   RETURN NEW;
 END $$;
-
 
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
