@@ -91,23 +91,10 @@ CREATE FUNCTION sorteo_acertado(d tickdeta) RETURNS premiar LANGUAGE sql STABLE 
     'premio_parb', CASE length(d.numero) WHEN 2 THEN d.numero WHEN 4 THEN substr(d.numero, 3) END))
 $$;
 
--- The rows the rules above take for a line of a seller in a lottery and special play: none when
--- the lottery is unknown. The planner inlines it into its caller's query.
-CREATE FUNCTION terminos_de_linea(xvendedor text, xcod_lot text, xespecial text)
-RETURNS TABLE (l loterias, vl ven_lot, le lotespec, ve vendespec) LANGUAGE sql STABLE AS $$
-  SELECT l, vl, le, ve
-  FROM loterias l
-  LEFT JOIN ven_lot vl ON vl.codvendedor = xvendedor AND vl.cod_lot = l.cod_lot
-  LEFT JOIN lotespec le ON le.cod_lot = l.cod_lot AND le.especial = xespecial
-  LEFT JOIN vendespec ve
-    ON ve.codvendedor = xvendedor AND ve.cod_lot = l.cod_lot AND ve.especial = xespecial
-  WHERE l.cod_lot = xcod_lot
-$$;
-
 -- The largest prize line d could win, in its lottery and on its seller's terms.
-CREATE FUNCTION premio_mayor(d tickdeta) RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT premio_de_linea(d, sorteo_acertado(d), t.l, t.vl, t.le, t.ve)
-  FROM terminos_de_linea(d.vendedor, d.cod_lot, d.especial) t
+CREATE FUNCTION premio_mayor(d tickdeta, l loterias, vl ven_lot, le lotespec, ve vendespec)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT premio_de_linea(d, sorteo_acertado(d), l, vl, le, ve)
 $$;
 
 -- No prize of an amount is larger than this: the amount times every factor that could pay a line

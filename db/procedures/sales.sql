@@ -91,7 +91,7 @@ RETURNS text LANGUAGE sql STABLE AS $$
     WHEN total < anteriores + d.monto THEN
       format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
     WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
-         AND NOT cabe_en_monto(premio_mayor(d)) THEN
+         AND NOT cabe_en_monto(premio_mayor(d, l, vl, le, ve)) THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
     WHEN d.fechaticket < d.grabada_el::date THEN
       format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
@@ -110,8 +110,8 @@ CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   ticket record;  -- what the line takes from its ticket
-  -- The rows of its terms, as terminos_de_linea() gives them, each read by a query of its own: a
-  -- sale reads them for each line, and small queries cost less to start than one that joins them.
+  -- The rows of its terms that the rules take (rules.sql), each read by a query of its own: a sale
+  -- reads them for each line, and small queries cost less to start than one that joins them.
   l loterias;
   vl ven_lot;
   le lotespec;
