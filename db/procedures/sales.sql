@@ -106,8 +106,12 @@ $$;
 
 -- An unknown code is left as it came, for the foreign key to refuse. It runs with its owner's
 -- rights: the checks of a sales point's line take a lock and read what that login may not.
+--
+-- enable_seqscan = off reads each line's lottery by its key: the table is so small that the
+-- planner would read all of it, which costs a sale about a twentieth more. Every lookup here is by
+-- a key, so the switch keeps only that from happening.
 CREATE FUNCTION preparar_linea() RETURNS trigger LANGUAGE plpgsql
-SECURITY DEFINER SET search_path = public, pg_temp AS $$
+SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off AS $$
 DECLARE
   ticket record;  -- what the line takes from its ticket
   -- The rows of its terms that the rules take (rules.sql), each read by a query of its own: a sale
