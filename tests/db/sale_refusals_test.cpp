@@ -192,6 +192,17 @@ TEST_F(SaleRefusalsTest, ASaleWaitsForTheResultBeingRecorded) {
   EXPECT_THAT(waiting.get(), Has("ya tiene resultado"));
 }
 
+// A transaction's single snapshot would keep its lines from seeing a result recorded while the
+// ticket waited for it.
+TEST_F(SaleRefusalsTest, ASaleIsStoredInReadCommitted) {
+  const QString repeatable =
+      "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ; " + ticket("10", {"10"});
+  const QStringList before = books();
+  EXPECT_THAT(asPoint(repeatable), Has("Una venta se graba con el aislamiento read committed"));
+  EXPECT_EQ(books(), before);
+  EXPECT_EQ(asBackOffice(repeatable), "");
+}
+
 // Whichever factors a line wins by, the seller's or the lottery's: 60 + 7 + 3 for a terminal of
 // VA001, 65 for one of VB002, and 600 + 100 + 50 for a triple of VA001.
 TEST_F(SaleRefusalsTest, ALineWhosePrizeCouldNotBeStoredIsRefused) {
