@@ -3,9 +3,10 @@
 CREATE FUNCTION retornafecha() RETURNS TABLE (fecha timestamp)
 LANGUAGE sql VOLATILE AS $$ SELECT date_trunc('second', ahora()) $$;
 
--- The login sends the password trimmed, so that is the form to hash.
+-- The login sends the password trimmed, so that is the form to hash. The hashing's functions are
+-- in a schema that no other login may use (db/schema/017_hashing_schema.sql).
 CREATE FUNCTION cifrar_clave(clave text) RETURNS text
-LANGUAGE sql AS $$ SELECT crypt(btrim(clave), gen_salt('bf', 10)) $$;
+LANGUAGE sql AS $$ SELECT cifrado.crypt(btrim(clave), cifrado.gen_salt('bf', 10)) $$;
 
 CREATE FUNCTION vldusrb33(xmodo text, xusuario text, xclave text,
                           OUT return_value integer, OUT filas refcursor)
@@ -14,9 +15,9 @@ DECLARE
   codigo text := operador_de(xusuario);
   -- An unknown code costs a hash too, so the time taken does not tell which codes exist.
   guardada text := coalesce((SELECT claveope FROM operador WHERE operador = codigo),
-                            gen_salt('bf', 10));
+                            cifrado.gen_salt('bf', 10));
 BEGIN
-  IF crypt(xclave, guardada) IS DISTINCT FROM guardada THEN
+  IF cifrado.crypt(xclave, guardada) IS DISTINCT FROM guardada THEN
     return_value := 1;
     RETURN;
   END IF;

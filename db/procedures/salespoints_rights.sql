@@ -8,7 +8,9 @@ DECLARE
 BEGIN
   -- Any login may run a function that is not taken from PUBLIC, and every upgrade makes them all
   -- again: the house's are the program's login's alone, and a sales point's are granted below. The
-  -- triggers of its writes run with their owner's rights, and so need none (sales.sql).
+  -- triggers of its writes run with their owner's rights, and so need none (sales.sql). An
+  -- extension's functions are not ours to revoke: the password hashing's are kept in a schema that
+  -- no other login may use (db/schema/017_hashing_schema.sql).
   FOR funcion IN SELECT p.oid::regprocedure FROM pg_proc p
                  WHERE p.pronamespace = 'public'::regnamespace
                    AND NOT EXISTS (SELECT FROM pg_depend d

@@ -170,6 +170,39 @@ TEST_F(SalesPointRightsTest, AnUpgradeOpensNothingMadeLater) {
   EXPECT_EQ(value("SELECT pagado FROM tickets WHERE nroticket = '0000000001'"), "S");
 }
 
+// Every function the login may run, wherever it is, but the server's own and the stand-in's that
+// this fixture grants: the payment alone. The password hashing's were in public, open to every
+// login, and an upgrade takes them out of its reach; the operators still log in, and a password
+// is still hashed.
+TEST_F(SalesPointRightsTest, ItRunsNoFunctionButThePaymentNewOrUpgraded) {
+  const QString runnable = R"(SELECT string_agg(n.nspname || '.' || p.proname, ' '
+                                                ORDER BY n.nspname, p.proname)
+                              FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+                              WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', 'muestra')
+                                AND has_schema_privilege(n.oid, 'USAGE')
+                                AND has_function_privilege(p.oid, 'EXECUTE'))";
+  for (const bool upgraded : {false, true}) {
+    if (upgraded) {
+      sql(R"(DROP EXTENSION pgcrypto; DROP SCHEMA cifrado; CREATE EXTENSION pgcrypto;
+             DELETE FROM cambios_aplicados WHERE archivo = 'schema/017_hashing_schema.sql')");
+      const QString open =
+          "SELECT has_function_privilege('%1', 'public.crypt(text, text)', 'EXECUTE')";
+      ASSERT_EQ(value(open.arg(login_)), "t");
+      upgrade();
+    }
+    EXPECT_EQ(run(point_, runnable), QStringList{"public.pagaticketnew"}) << upgraded;
+    for (const char* refused :
+         {"SELECT crypt('x', gen_salt('bf'))", "SELECT cifrado.gen_salt('bf')",
+          "SELECT cifrado.digest('x', 'sha1')", "SELECT public.gen_random_bytes(4)"}) {
+      EXPECT_THROW(run(point_, refused), Error) << refused << upgraded;
+    }
+    EXPECT_EQ(value("SELECT return_value FROM vldusrb33('0', 'ADMIN', '" + adminPassword() + "')"),
+              "0");
+    EXPECT_EQ(value("SELECT return_value FROM vldusrb33('0', 'ADMIN', 'otra')"), "1");
+    EXPECT_EQ(value("SELECT cifrar_clave('x') LIKE '$2a$10$%'"), "t");
+  }
+}
+
 // What the back office takes turns on cannot be held by the login, and what it can hold (the
 // keys that every login may lock) stops no recording or processing of results, movement, expense
 // or tax. A short wait for a lock fails the statement instead of stopping the test.
