@@ -13,6 +13,7 @@ SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   -- What a sale or a void leaves out is the server's clock, whatever zone its session sets.
   momento timestamp := date_trunc('second', ahora());
+  falta text;
 BEGIN
   NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
   NEW.horaticket := coalesce(NEW.horaticket, momento::time);
@@ -35,6 +36,17 @@ BEGIN
      'S' IN (OLD.pagado, NEW.pagado) THEN
     RAISE EXCEPTION 'El ticket % está pagado y no se puede anular', NEW.nroticket
       USING ERRCODE = 'check_violation';
+  END IF;
+  IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' AND es_taquilla()
+  THEN
+    falta := rechazo_de_anulacion(NEW, ahora());
+    IF falta IS NOT NULL THEN
+      RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
+    END IF;
+    -- Who voided, as the seller's users spell him, and when by the server's clock, whatever the
+    -- sales point wrote.
+    NEW.usuario_anulacion := pagador_de(NEW.vendedor, NEW.usuario_anulacion);
+    NEW.hora_anulacion := momento::time;
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
@@ -62,6 +74,56 @@ END $$;
 CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF estadoticket, usuario_anulacion, hora_anulacion ON tickets
 FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
+
+-- Why a sales point may not void ticket t at the moment given; null when it may. A void after the
+-- draw would make betting free: sell, see the result, void the losers. So it is refused once any
+-- of the ticket's draws has closed, by the rules that refuse a line (rechazo_de_linea()), or has a
+-- result; once more minutes have passed since the database stored the sale than the seller, else
+-- the house, allows (minutos_para_anular()); and in any name but one of the seller's users, as a
+-- payment (pagador_de()). The ticket's own date and time are the sales point's to write, so the
+-- minutes count from when its lines were stored.
+CREATE FUNCTION rechazo_de_anulacion(t tickets, cuando timestamp) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+    WHEN en_blanco(t.usuario_anulacion) THEN
+      format('Falta el usuario que anula el ticket %s', t.nroticket)
+    WHEN pagador_de(t.vendedor, t.usuario_anulacion) IS NULL THEN
+      format('El usuario %s no es del vendedor %s y no puede anular el ticket %s',
+             btrim(t.usuario_anulacion), t.vendedor, t.nroticket)
+    WHEN s.fecha < cuando::date THEN
+      format('El ticket %s tiene fecha anterior a hoy y no se puede anular', t.nroticket)
+    WHEN s.cerrada IS NOT NULL THEN
+      format('El sorteo de %s del %s ya cerró: el ticket %s no se puede anular', s.cerrada,
+             to_char(s.fecha, 'DD/MM/YYYY'), t.nroticket)
+    WHEN s.con_resultado IS NOT NULL THEN
+      format('El sorteo de %s del %s ya tiene resultado: el ticket %s no se puede anular',
+             s.con_resultado, to_char(s.fecha, 'DD/MM/YYYY'), t.nroticket)
+    WHEN extract(epoch FROM cuando - s.vendida) > s.minutos * 60 THEN
+      format('El ticket %s se vendió hace más de %s minutos y no se puede anular', t.nroticket,
+             s.minutos)
+  END
+  FROM (SELECT min(d.fechaticket) AS fecha, min(d.grabada_el) AS vendida,
+               (array_agg(d.cod_lot ORDER BY d.linea)
+                  FILTER (WHERE d.fechaticket = cuando::date
+                            AND cuando::time > cierre_de(l, d.fechaticket)))[1] AS cerrada,
+               (array_agg(d.cod_lot ORDER BY d.linea)
+                  FILTER (WHERE EXISTS (SELECT FROM premiar r
+                                        WHERE r.fechapremio = d.fechaticket
+                                          AND r.cod_lot = d.cod_lot)))[1] AS con_resultado,
+               minutos_para_anular(t.vendedor) AS minutos
+        FROM tickdeta d JOIN loterias l ON l.cod_lot = d.cod_lot
+        WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket) s
+$$;
+
+-- The minutes after its sale in which a sales point may void a seller's ticket: his "Tiempo para
+-- Anular" when it holds a whole number, else the house's "Minutos Anulación"; null when neither
+-- does, and then only the draws' closing times limit a void.
+CREATE FUNCTION minutos_para_anular(xvendedor text) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce(
+    (SELECT btrim(tiempoanular)::numeric FROM vendedor
+     WHERE codvendedor = xvendedor AND btrim(tiempoanular) ~ '^[0-9]+$'),
+    (SELECT tiempo_anula FROM parametros_banca WHERE tiempo_anula >= 0))
+$$;
 
 -- The sales points may not write a line: this and the summary's trigger run with their owner's
 -- rights. A trigger function cannot be called by itself.

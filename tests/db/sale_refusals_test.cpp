@@ -260,5 +260,139 @@ TEST_F(SaleRefusalsTest, ALineSoldLateIsListedWhoeverSoldIt) {
             "t");
 }
 
+// A sales point voids a ticket only while its draws are open, within the minutes its seller (else
+// the house) allows from when the database stored the sale, and in the name of one of the seller's
+// users. The back office's own login still voids any unpaid ticket.
+TEST_F(SaleRefusalsTest, AVoidIsRefusedOnceTheDrawClosedOrTheMinutesPassed) {
+  sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VB002', 'CAJA2'), ('VA001', 'ADMIN')");
+  const QString draw = "El sorteo de NUM del " + today().toString("dd/MM/yyyy");
+  const struct Case {
+    QString closing = inMinutes(60);
+    QString result = "";
+    int daysAgo = 0;
+    QString sellerMinutes = "NULL", houseMinutes = "NULL";
+    int storedMinutesAgo = 0;
+    QString hour = "'10:00'";  // what the ticket says of when it was sold
+    QString user = "'CAJA1'";
+    QString refused = "";
+  } cases[] = {
+      {.sellerMinutes = "'5'", .houseMinutes = "10", .storedMinutesAgo = 4},
+      {.closing = inMinutes(-1), .refused = draw + " ya cerró: el ticket"},
+      {.closing = "'99:99:99'", .refused = draw + " ya cerró"},
+      {.result = "'12'", .refused = draw + " ya tiene resultado: el ticket"},
+      {.daysAgo = 1, .refused = "tiene fecha anterior a hoy y no se puede anular"},
+      {.closing = "''", .daysAgo = 1, .refused = "tiene fecha anterior a hoy"},
+      {.sellerMinutes = "'5'",
+       .houseMinutes = "10",
+       .storedMinutesAgo = 6,
+       .refused = "se vendió hace más de 5 minutos y no se puede anular"},
+      // Counted from when the database stored the lines, whatever the ticket says.
+      {.sellerMinutes = "'5'",
+       .storedMinutesAgo = 6,
+       .hour = "localtime(0)",
+       .refused = "hace más de 5 minutos"},
+      {.sellerMinutes = "'5'", .hour = "'00:00'"},
+      {.sellerMinutes = "' 30 '", .houseMinutes = "5", .storedMinutesAgo = 6},
+      {.sellerMinutes = "'0'",
+       .houseMinutes = "10",
+       .storedMinutesAgo = 1,
+       .refused = "hace más de 0 minutos"},
+      {.houseMinutes = "5", .storedMinutesAgo = 6, .refused = "hace más de 5 minutos"},
+      {.sellerMinutes = "''",
+       .houseMinutes = "5",
+       .storedMinutesAgo = 6,
+       .refused = "hace más de 5 minutos"},
+      {.sellerMinutes = "'2.5'", .houseMinutes = "5", .storedMinutesAgo = 4},
+      {.sellerMinutes = "'cinco'",
+       .houseMinutes = "5",
+       .storedMinutesAgo = 6,
+       .refused = "hace más de 5 minutos"},
+      {.houseMinutes = "5", .storedMinutesAgo = 4},
+      // No limit at all but the draw's closing time, and none of that either.
+      {.sellerMinutes = "'x'", .storedMinutesAgo = 600},
+      {.closing = "''", .storedMinutesAgo = 600},
+      {.user = "'CAJA2'", .refused = "El usuario CAJA2 no es del vendedor VA001"},
+      {.user = "'ADMIN'", .refused = "El usuario ADMIN no es del vendedor VA001"},  // an operator
+      {.user = "'ZZ'", .refused = "El usuario ZZ no es del vendedor VA001"},
+      {.user = "' '", .refused = "Falta el usuario que anula el ticket"},
+      {.user = "NULL", .refused = "Falta el usuario que anula el ticket"},
+      {.user = "'caja1'"},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    const std::string what = "row " + std::to_string(++row);
+    closeAt("NUM", inMinutes(60));
+    sql("DELETE FROM premiar; UPDATE vendedor SET tiempoanular = " + c.sellerMinutes +
+        "; INSERT INTO parametros_banca (tiempo_anula) VALUES (" + c.houseMinutes +
+        ") ON CONFLICT (unica) DO UPDATE SET tiempo_anula = excluded.tiempo_anula");
+    // A sales point may not sell on an earlier date; the back office may.
+    const QString selling = QString(
+                                "SELECT muestra.vender('VA001', '{NUM 57 10}', "
+                                "current_date - %1, %2)")
+                                .arg(c.daysAgo)
+                                .arg(c.hour);
+    const QString ticket = (c.daysAgo > 0 ? sql(selling) : run(point_, selling)).join("");
+    closeAt("NUM", c.closing);
+    if (!c.result.isEmpty()) PrizeHouseTest::draw("NUM", "pri_terminal", c.result);
+    sql(QString("UPDATE tickdeta SET grabada_el = grabada_el - interval '%1 minutes' "
+                "WHERE nroticket = '%2'")
+            .arg(c.storedMinutesAgo)
+            .arg(ticket));
+    const QString voiding = QString("SELECT muestra.anular('VA001', '%1', %2)").arg(ticket, c.user);
+    const QString voided =
+        QString("SELECT estadoticket FROM tickets WHERE vendedor = 'VA001' AND nroticket = '%1'")
+            .arg(ticket);
+    const QStringList before = books();
+    if (c.refused.isEmpty()) {
+      EXPECT_EQ(asPoint(voiding), "") << what;
+      EXPECT_EQ(value(voided), "ELI") << what;
+      EXPECT_EQ(value("SELECT usuario_anulacion FROM tickets WHERE nroticket = '" + ticket + "'"),
+                "CAJA1")
+          << what;
+      continue;
+    }
+    EXPECT_THAT(asPoint(voiding), Has(c.refused)) << what;
+    EXPECT_EQ(books(), before) << what;
+    EXPECT_EQ(asBackOffice(voiding), "") << what;
+    EXPECT_EQ(value(voided), "ELI") << what;
+  }
+}
+
+// Not even in one statement: the void of every unpaid ticket of the house is refused whole.
+TEST_F(SaleRefusalsTest, AVoidOfEveryTicketAtOnceIsRefusedWhole) {
+  sql(sale("NUM 57 10", 1));
+  run(point_, sale("NUM 57 10") + "; " + sale("ANI 12 10"));
+  PrizeHouseTest::draw("ANI", "pri_terminal", "'12'");
+  const QStringList before = books();
+  EXPECT_THAT(asPoint("UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1' "
+                      "WHERE pagado <> 'S'"),
+              Has("no se puede anular"));
+  EXPECT_EQ(books(), before);
+}
+
+// A sales point's void is timed by the server's clock whatever it writes, and names the user as
+// the seller's users spell him; the back office's keeps what it writes.
+TEST_F(SaleRefusalsTest, AVoidsTimeIsTheServers) {
+  const QString first = run(point_, sale("NUM 57 10")).join("");
+  const QString second = run(point_, sale("NUM 57 10")).join("");
+  const QString now = "SELECT date_trunc('second', ahora())::time";
+  const QString since = value(now);
+  run(point_,
+      "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'caja1', "
+      "hora_anulacion = '09:09:00' WHERE nroticket = '" +
+          first + "'");
+  const QString until = value(now);
+  sql("UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'ADMIN', "
+      "hora_anulacion = '09:09:00' WHERE nroticket = '" +
+      second + "'");
+  EXPECT_EQ(value(QString("SELECT hora_anulacion BETWEEN '%1' AND '%2', usuario_anulacion "
+                          "FROM tickets WHERE nroticket = '%3'")
+                      .arg(since, until, first)),
+            "t|CAJA1");
+  EXPECT_EQ(value("SELECT hora_anulacion, usuario_anulacion FROM tickets WHERE nroticket = '" +
+                  second + "'"),
+            "09:09:00|ADMIN");
+}
+
 }  // namespace
 }  // namespace quimbara::test
