@@ -85,6 +85,9 @@ BEGIN
   RETURN ticket;
 END $$;
 
+-- Voids a ticket in the name of one of its seller's users. A sales point's void is timed by the
+-- server whatever it writes; the sample houses, which the back office's login fills with sales of
+-- other days, keep the time written here.
 CREATE FUNCTION muestra.anular(xvendedor text, xnroticket text, xusuario text DEFAULT 'CAJA1')
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
