@@ -368,6 +368,7 @@ TEST_F(SaleRefusalsTest, AVoidOfEveryTicketAtOnceIsRefusedWhole) {
                       "WHERE pagado <> 'S'"),
               Has("no se puede anular"));
   EXPECT_EQ(books(), before);
+  EXPECT_EQ(asPoint("SELECT muestra.anular('VA001', '0000000002')"), "");  // the one it may
 }
 
 // A sales point's void is timed by the server's clock whatever it writes, and names the user as
