@@ -15,12 +15,13 @@ server_data() { echo "$(readlink -f "$SERVER")/data"; }
 server_file() { echo "$(server_data)/postmaster.pid"; }
 
 # Whether the server that the pid file names is a live process of this data folder. A killed one
-# that nobody has reaped yet still has its pid, and so has whatever took that pid since.
+# that nobody has reaped yet still has its pid, and so has whatever took that pid since. The process
+# may go at any moment: what of it cannot be read is gone, and is read without a word.
 server_running() {
-  local pid
+  local pid state
   pid=$(head -n 1 "$(server_file)" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]] || return 1
-  [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c 1)" != Z ] &&
-    tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qxF "$(server_data)"
+  state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c 1) && [[ $state =~ ^[^Z]$ ]] &&
+    { tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qxF "$(server_data)"
 }
 
 accepts_connections() { "$PG_BIN/pg_isready" -q -h 127.0.0.1 -p "$QUIMBARA_PORT" -t 1; }

@@ -26,6 +26,13 @@ class PrivateServerFault : public testing::Test {
 
   static QString pidFile() { return serverFolder() + "/postgres/data/postmaster.pid"; }
 
+  // Stops the server, and leaves its pid file naming the process `pid` instead.
+  static void leavePidFileNaming(qint64 pid) {
+    const QString lines = sys::readText(pidFile());
+    db({"stop"});
+    sys::writeFile(pidFile(), (QString::number(pid) + lines.mid(lines.indexOf('\n'))).toUtf8());
+  }
+
  private:
   OwnServer own_{"private"};
 };
@@ -58,17 +65,21 @@ TEST_F(PrivateServerFault, StartSucceedsOnlyWithAServerThatAnswers) {
       {"names the server, killed and not yet reaped",
        [](Stranger&) { kill(sys::readText(pidFile()).section('\n', 0, 0).toInt(), SIGKILL); }},
       {"names another process, which took the pid of a server that ended",
+       [](Stranger& stranger) { leavePidFileNaming(stranger.process.processId()); }},
+      {"names a process that has gone",
        [](Stranger& stranger) {
-         const QString lines = sys::readText(pidFile());
-         db({"stop"});
-         const QString pid = QString::number(stranger.process.processId());
-         sys::writeFile(pidFile(), (pid + lines.mid(lines.indexOf('\n'))).toUtf8());
+         const qint64 pid = stranger.process.processId();
+         stranger.process.kill();
+         stranger.process.waitForFinished();
+         leavePidFileNaming(pid);
        }},
   };
   for (const auto& each : cases) {
     Stranger stranger;
     each.leave(stranger);
-    EXPECT_NO_THROW(db({"start"})) << each.pidFile;
+    QString said;
+    EXPECT_NO_THROW(said = OwnServer::db({"start"})) << each.pidFile;
+    EXPECT_EQ(said, "") << each.pidFile;
     EXPECT_TRUE(answers()) << each.pidFile;
   }
 }
