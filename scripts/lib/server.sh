@@ -85,6 +85,9 @@ start_server() {
   log=$(readlink -f "$SERVER")/server.log
   if ! server_running; then
     remove_stale_pid_file
+    # PostgreSQL would only say that it could not bind the address.
+    ! listening "$QUIMBARA_PORT" || fail "port $QUIMBARA_PORT is in use, by another house's server \
+perhaps: QUIMBARA_PORT chooses another, as in QUIMBARA_PORT=1757 scripts/run"
     as_server_user env LC_ALL=C.UTF-8 "$PG_BIN/pg_ctl" start -s -w -D "$(server_data)" -l "$log" \
       -o "-p $QUIMBARA_PORT" </dev/null ||
       fail "the server did not start on port $QUIMBARA_PORT: $(tail -n 5 "$log")"

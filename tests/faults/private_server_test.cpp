@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QTcpServer>
 #include <csignal>
 
 #include "platform/system/files.h"
@@ -32,6 +33,8 @@ class PrivateServerFault : public testing::Test {
     db({"stop"});
     sys::writeFile(pidFile(), (QString::number(pid) + lines.mid(lines.indexOf('\n'))).toUtf8());
   }
+
+  static quint16 port() { return qEnvironmentVariableIntValue("QUIMBARA_PORT"); }
 
  private:
   OwnServer own_{"private"};
@@ -82,6 +85,23 @@ TEST_F(PrivateServerFault, StartSucceedsOnlyWithAServerThatAnswers) {
     EXPECT_EQ(said, "") << each.pidFile;
     EXPECT_TRUE(answers()) << each.pidFile;
   }
+}
+
+TEST_F(PrivateServerFault, StartNamesAPortThatAnotherProgramHolds) {
+  db({"stop"});
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost, port()));
+  const std::string reason = "port " + std::to_string(port()) +
+                             " is in use, by another house's server perhaps: QUIMBARA_PORT "
+                             "chooses another";
+  for (const QStringList& command : {QStringList{"start"}, QStringList{"upgrade", "vacia"}}) {
+    EXPECT_THAT([&] { db(command); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)))
+        << command.join(' ').toStdString();
+  }
+  other.close();
+  db({"start"});
+  EXPECT_TRUE(answers());
 }
 
 TEST_F(PrivateServerFault, UpgradeStartsAStoppedServer) {
