@@ -104,6 +104,30 @@ TEST_F(PrivateServerFault, StartNamesAPortThatAnotherProgramHolds) {
   EXPECT_TRUE(answers());
 }
 
+// scripts/run on a machine with no display makes the house ready and fails before the program: the
+// run ends there as it does when the program closes.
+TEST_F(PrivateServerFault, RunStopsOnlyTheServerThatItStarted) {
+  const struct {
+    const char* server;
+    const char* before;
+    bool answersAfter;
+  } cases[] = {
+      {"stopped, and started by the run", "stop", false},
+      {"running before the run", "start", true},
+  };
+  for (const auto& each : cases) {
+    db({each.before});
+    EXPECT_THAT(
+        [] {
+          runProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                             inSource("scripts/run")});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")))
+        << each.server;
+    EXPECT_EQ(answers(), each.answersAfter) << each.server;
+  }
+}
+
 TEST_F(PrivateServerFault, UpgradeStartsAStoppedServer) {
   db({"stop"});
   db({"upgrade", "vacia"});
