@@ -40,10 +40,13 @@ random_text() { # LENGTH CHARACTERS
   head -c 4096 /dev/urandom | LC_ALL=C tr -dc "$2" | cut -c "1-$1"
 }
 
+# Whether anything listens on that port of this machine.
+listening() { (: <"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
 # A port that nothing listens on, below the range the kernel gives to clients.
 free_port() {
   local port
-  while port=$((20000 + RANDOM % 12000)) && (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do :; done
+  while port=$((20000 + RANDOM % 12000)) && listening "$port"; do :; done
   echo "$port"
 }
 

@@ -15,12 +15,13 @@ server_data() { echo "$(readlink -f "$SERVER")/data"; }
 server_file() { echo "$(server_data)/postmaster.pid"; }
 
 # Whether the server that the pid file names is a live process of this data folder. A killed one
-# that nobody has reaped yet still has its pid, and so has whatever took that pid since.
+# that nobody has reaped yet still has its pid, and so has whatever took that pid since. The process
+# may go at any moment: what of it cannot be read is gone, and is read without a word.
 server_running() {
-  local pid
+  local pid state
   pid=$(head -n 1 "$(server_file)" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]] || return 1
-  [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c 1)" != Z ] &&
-    tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qxF "$(server_data)"
+  state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c 1) && [[ $state =~ ^[^Z]$ ]] &&
+    { tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qxF "$(server_data)"
 }
 
 accepts_connections() { "$PG_BIN/pg_isready" -q -h 127.0.0.1 -p "$QUIMBARA_PORT" -t 1; }
@@ -84,6 +85,9 @@ start_server() {
   log=$(readlink -f "$SERVER")/server.log
   if ! server_running; then
     remove_stale_pid_file
+    # PostgreSQL would only say that it could not bind the address.
+    ! listening "$QUIMBARA_PORT" || fail "port $QUIMBARA_PORT is in use, by another house's server \
+perhaps: QUIMBARA_PORT chooses another, as in QUIMBARA_PORT=1757 scripts/run"
     as_server_user env LC_ALL=C.UTF-8 "$PG_BIN/pg_ctl" start -s -w -D "$(server_data)" -l "$log" \
       -o "-p $QUIMBARA_PORT" </dev/null ||
       fail "the server did not start on port $QUIMBARA_PORT: $(tail -n 5 "$log")"

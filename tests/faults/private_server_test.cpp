@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QTcpServer>
 #include <csignal>
 
 #include "platform/system/files.h"
@@ -25,6 +26,15 @@ class PrivateServerFault : public testing::Test {
   }
 
   static QString pidFile() { return serverFolder() + "/postgres/data/postmaster.pid"; }
+
+  // Stops the server, and leaves its pid file naming the process `pid` instead.
+  static void leavePidFileNaming(qint64 pid) {
+    const QString lines = sys::readText(pidFile());
+    db({"stop"});
+    sys::writeFile(pidFile(), (QString::number(pid) + lines.mid(lines.indexOf('\n'))).toUtf8());
+  }
+
+  static quint16 port() { return qEnvironmentVariableIntValue("QUIMBARA_PORT"); }
 
  private:
   OwnServer own_{"private"};
@@ -58,18 +68,63 @@ TEST_F(PrivateServerFault, StartSucceedsOnlyWithAServerThatAnswers) {
       {"names the server, killed and not yet reaped",
        [](Stranger&) { kill(sys::readText(pidFile()).section('\n', 0, 0).toInt(), SIGKILL); }},
       {"names another process, which took the pid of a server that ended",
+       [](Stranger& stranger) { leavePidFileNaming(stranger.process.processId()); }},
+      {"names a process that has gone",
        [](Stranger& stranger) {
-         const QString lines = sys::readText(pidFile());
-         db({"stop"});
-         const QString pid = QString::number(stranger.process.processId());
-         sys::writeFile(pidFile(), (pid + lines.mid(lines.indexOf('\n'))).toUtf8());
+         const qint64 pid = stranger.process.processId();
+         stranger.process.kill();
+         stranger.process.waitForFinished();
+         leavePidFileNaming(pid);
        }},
   };
   for (const auto& each : cases) {
     Stranger stranger;
     each.leave(stranger);
-    EXPECT_NO_THROW(db({"start"})) << each.pidFile;
+    QString said;
+    EXPECT_NO_THROW(said = OwnServer::db({"start"})) << each.pidFile;
+    EXPECT_EQ(said, "") << each.pidFile;
     EXPECT_TRUE(answers()) << each.pidFile;
+  }
+}
+
+TEST_F(PrivateServerFault, StartNamesAPortThatAnotherProgramHolds) {
+  db({"stop"});
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost, port()));
+  const std::string reason = "port " + std::to_string(port()) +
+                             " is in use, by another house's server perhaps: QUIMBARA_PORT "
+                             "chooses another";
+  for (const QStringList& command : {QStringList{"start"}, QStringList{"upgrade", "vacia"}}) {
+    EXPECT_THAT([&] { db(command); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)))
+        << command.join(' ').toStdString();
+  }
+  other.close();
+  db({"start"});
+  EXPECT_TRUE(answers());
+}
+
+// scripts/run on a machine with no display makes the house ready and fails before the program: the
+// run ends there as it does when the program closes.
+TEST_F(PrivateServerFault, RunStopsOnlyTheServerThatItStarted) {
+  const struct {
+    const char* server;
+    const char* before;
+    bool answersAfter;
+  } cases[] = {
+      {"stopped, and started by the run", "stop", false},
+      {"running before the run", "start", true},
+  };
+  for (const auto& each : cases) {
+    db({each.before});
+    EXPECT_THAT(
+        [] {
+          runProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                             inSource("scripts/run")});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")))
+        << each.server;
+    EXPECT_EQ(answers(), each.answersAfter) << each.server;
   }
 }
 
