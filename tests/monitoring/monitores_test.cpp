@@ -107,6 +107,17 @@ TEST_F(MonitorTest, ListsEachPlayTypeUnderItsFilters) {
   EXPECT_THAT(frame.window().findChildren<QMdiSubWindow*>(), IsEmpty());
 }
 
+// As a sales point wrote it before the database refused it: a right-to-left override would
+// turn the line around, and a tab would break its columns. The line's own tabs part its columns.
+TEST_F(MonitorTest, AnAccumulatedNumberShowsNoCharacterThatTurnsOrBreaksTheLine) {
+  sql("INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
+      "monto_normal) SELECT 'V1', 'CAJA1', 'NUM', to_char(current_date, 'DD/MM/YYYY'), n, m "
+      "FROM (VALUES (E'\\u202E12', 777978), (E'1\\t2', 5)) AS r (n, m)");
+  watch("1", "NUM");
+  EXPECT_THAT(monitor.items("List1"),
+              ElementsAre(QString("?12 -> 777.978,00\t\t 1?2 -> 5,00\t\t ")));
+}
+
 TEST_F(MonitorTest, ShowsNewSalesAtATickAClickOrAnActivation) {
   parameters.tick("List1", "ANI");
   watch("2", "NUM");
@@ -322,6 +333,15 @@ TEST_F(RiskTest, TheCaptionAndTheDrillDownBelongToTheRowsShown) {
   refresh();
   EXPECT_THAT(risk.title(), Has("DOS - Otros"));
   EXPECT_THAT(rows(), IsEmpty());
+}
+
+// A grid's cell shows what a sales point wrote with nothing that would turn it around.
+TEST_F(RiskTest, TheDrillDownShowsNoCharacterThatTurnsACellAround) {
+  sql("UPDATE tickets SET usuario = E'\\u202ECAJA' WHERE vendedor = 'V2'");
+  risk.select(1, "L_ticket");
+  EXPECT_THAT(detail.select(0, "L_ticket").rows("ListView1"),
+              ElementsAre(QString("10:00:00|?CAJA|0000000001|20,00|0,00")));
+  detail.press(Qt::Key_Escape);
 }
 
 TEST_F(RiskTest, KeepsWatchingWhenItsParametersAreGone) {
