@@ -14,8 +14,10 @@ Decimal montoDe(const db::Record& fila) {
   return fila[digito && numero.size() <= 3 ? "xmonto_digito" : "xmonto_normal"].decimal();
 }
 
+// The number as the sales point wrote it, which may be no number at all: a tab in it would break
+// the columns, and a direction override would turn the line around.
 QString textoDe(const db::Record& fila, Decimal monto) {
-  const QString numero = fila["numero_normal"].text();
+  const QString numero = visibleText(fila["numero_normal"].text());
   const QString vendido = " -> " + monto.grouped();
   if (numero.trimmed().size() > 3) {
     return nombreanimal(numero.left(2)) + u'/' + nombreanimal(numero.mid(2, 2)) + vendido;

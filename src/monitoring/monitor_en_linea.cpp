@@ -103,6 +103,22 @@ void MonitorEnLinea::mostrar(const QStringList& lineas, const QString& total) {
   total_.setText(total);
 }
 
+// The frame opens every monitor as wide as a usual total needs; a longer one widens its own, so
+// that the total shows whole. Its width reaches the window's layout as a request, and only then
+// is the room that it needs known. One that the operator narrows says that it does not fit.
+bool MonitorEnLinea::event(QEvent* evento) {
+  const bool atendido = Monitor::event(evento);
+  if (evento->type() == QEvent::LayoutRequest) ensancharHastaElTotal();
+  return atendido;
+}
+
+void MonitorEnLinea::ensancharHastaElTotal() {
+  QWidget* marco = parentWidget();
+  if (!marco || marco->isMaximized()) return;
+  const int ancho = marco->minimumSizeHint().width();
+  if (ancho > marco->width()) marco->resize(ancho, marco->height());
+}
+
 void MonitorEnLinea::contar() {
   if (--segundos_restantes_ <= 0) segundos_restantes_ = segundos_monitor_;
   restantes_.setText(separarmiles(QString::number(segundos_restantes_)));

@@ -14,8 +14,10 @@ class MonitorEnLinea : public Monitor {
  private:
   void consultar() override;
   void closing() override;
+  bool event(QEvent* evento) override;
   bool previewKey(const QKeyEvent& tecla) override;
   void mostrar(const QStringList& lineas, const QString& total);
+  void ensancharHastaElTotal();
   void contar();
 
   ConsultaMonitor consulta_;

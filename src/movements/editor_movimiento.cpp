@@ -47,7 +47,6 @@ EditorMovimiento::EditorMovimiento(Sesion& sesion, Generacion generacion, const 
 }
 
 void EditorMovimiento::configurarMonto() {
-  monto_.filter(ui::keys::signedAmount);
   if (!gemelo_.centimos) {
     monto_.format([](const db::Value& monto) { return monto.decimal().plain(); });
   }

@@ -56,8 +56,12 @@ class EditorMovimiento : public Editor {
   ui::ComboBox& cuenta_ = comboBox("txt_cuenta", "Cuenta:");
   ui::ComboBox& pago_ = comboBox("txt_pago", "Tipo de pago").column("tipo_pago");
   ui::ComboBox& tipo_ = comboBox("txtdescri_mov", "Descripción:").column("descri_mov");
-  ui::TextBox& monto_ =
-      textBox("txtmonto_mov", "Monto Movimiento").column("monto_mov").amount().chars(18);
+  // Every key, so that nothing typed vanishes: the save names it when it is no amount.
+  ui::TextBox& monto_ = textBox("txtmonto_mov", "Monto Movimiento")
+                            .column("monto_mov")
+                            .holdsAmount()
+                            .mayBeNegative()
+                            .chars(18);
   ui::TextBox& observaciones_ =
       textBox("txtobserva_mov", "Observ.:").column("observa_mov").limit(200).minChars(44);
 };

@@ -25,14 +25,15 @@ class LineupAbierto {
   // A movement of the seller was saved, here or by whoever: what is shown follows the books.
   virtual void movimientoGrabado(const QString& vendedor) = 0;
 
-  // A payment of the seller's whole play balance, from that line-up's row of him: as the house
-  // writes an amount, or in whole units with nothing for 0. Nothing when it has no row of him.
+  // A payment of the seller's whole play balance, from that line-up's row of him: as the books
+  // hold it, with every decimal, so that paying it leaves nothing that the row's cents would hide;
+  // or in whole units with nothing for 0. Nothing when it has no row of him.
   static std::optional<QString> saldoPropuesto(Generacion generacion, const QString& vendedor,
                                                bool centimos) {
     const LineupAbierto* lineup = de(generacion);
     const auto saldo = lineup ? lineup->saldoJugada(vendedor) : std::nullopt;
     if (!saldo) return std::nullopt;
-    if (centimos) return saldo->abs().grouped();
+    if (centimos) return saldo->abs().groupedExactly();
     const Decimal entero = saldo->abs().rounded();
     return entero == 0 ? QString() : entero.plain();
   }

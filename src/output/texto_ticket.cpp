@@ -9,9 +9,10 @@ namespace {
 
 constexpr int kAncho = 40;
 
-QString campo(const db::Record& fila, const char* columna) {
-  return fila[columna].text().trimmed();
-}
+// What the sales point wrote, as the window may show it.
+QString escrito(const db::Value& valor) { return visibleText(valor.text()).trimmed(); }
+
+QString campo(const db::Record& fila, const char* columna) { return escrito(fila[columna]); }
 
 bool esNormal(const db::Record& jugada) { return campo(jugada, "Tipo_jugada") == u"1"; }
 bool esEspecial(const db::Record& jugada) { return campo(jugada, "Tipo_jugada") == u"2"; }
@@ -28,7 +29,7 @@ QString numeroDe(const db::Record& jugada) {
 QString loteriaDe(const db::Record& jugada, const db::Recordset& loterias) {
   const auto conocida = loterias.find("cod_lot", campo(jugada, "COD_LOT"));
   return conocida ? campo(*conocida, "desc_lot")
-                  : jugada["Des_lot"].orElse(jugada["COD_LOT"]).text().trimmed();
+                  : escrito(jugada["Des_lot"].orElse(jugada["COD_LOT"]));
 }
 
 QString detalleDe(const db::Record& jugada, const db::Recordset& detalles) {
@@ -38,7 +39,7 @@ QString detalleDe(const db::Record& jugada, const db::Recordset& detalles) {
       return campo(detalle, "desc_jugada");
     }
   }
-  return jugada["LETRAS"].orElse(jugada["jugada"]).text().trimmed();
+  return escrito(jugada["LETRAS"].orElse(jugada["jugada"]));
 }
 
 // Half of the room that is left goes before the text. A half blank is rounded to the even

@@ -98,6 +98,12 @@ QString Decimal::grouped(int places) const {
   return scaled < 0 ? u'-' + text : text;
 }
 
+QString Decimal::groupedExactly() const {
+  int places = kPlaces;
+  while (places > 2 && rounded(places - 1) == *this) --places;
+  return grouped(places);
+}
+
 double Decimal::toDouble() const { return static_cast<double>(units_) / static_cast<double>(kOne); }
 
 long long Decimal::toInteger() const {

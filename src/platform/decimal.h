@@ -25,8 +25,10 @@ class Decimal {
   QString plain() const;                  // 1000.5
   QString general() const;                // 1000,5
   QString grouped(int places = 2) const;  // 1.000,50
-  double toDouble() const;                // for drawing only
-  long long toInteger() const;            // truncated
+  // Grouped with every decimal that it has and at least two: 1.000,50, 299,997.
+  QString groupedExactly() const;
+  double toDouble() const;      // for drawing only
+  long long toInteger() const;  // truncated
 
   Decimal rounded(int places = 0) const;
   Decimal truncated() const;

@@ -1,5 +1,7 @@
 #include "tickets/ganadores.h"
 
+#include "platform/text.h"
+
 namespace quimbara {
 namespace {
 
@@ -11,7 +13,8 @@ struct Puesto {
 QStringList numerosDe(const db::Record& sorteo, const QList<Puesto>& puestos) {
   QStringList numeros;
   for (const Puesto& puesto : puestos) {
-    const QString numero = sorteo[puesto.columna].text().trimmed();
+    // As a ticket's text writes a number, so that only what is shown alike is marked alike.
+    const QString numero = visibleText(sorteo[puesto.columna].text()).trimmed();
     if (!numero.isEmpty()) numeros << puesto.marca + numero;
   }
   return numeros;

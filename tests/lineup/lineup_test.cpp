@@ -297,6 +297,8 @@ TEST_F(Gallery, Lineup) {
   lineup.click("Command1");
   Screen("Form50").photograph().click("Command1");
   Screen("Form52").photograph().close();
+  Screen("Form50").click("Grabar");
+  Screen("Form52").pick("txtdescri_mov", "0").photograph("pago").close();
   open("Form26").photograph();
   open("Form53").photograph();
   open("Form27", db::Record().set("codvendedor", "00003").set("nombre_vend", "Kiosco Doña Inés"))

@@ -1,8 +1,10 @@
 #include <QAction>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "monitoring/datos.h"
 #include "monitoring/listado_monitor.h"
@@ -105,6 +107,42 @@ TEST_F(MonitorTest, ListsEachPlayTypeUnderItsFilters) {
   parameters.type("Text4", "1,2,3").click("Command1");
   EXPECT_THAT(messages(), ElementsAre("El valor de \"Monto\" no es un monto válido"));
   EXPECT_THAT(frame.window().findChildren<QMdiSubWindow*>(), IsEmpty());
+}
+
+// As a sales point wrote it before the database refused it: a right-to-left override would
+// turn the line around, and a tab would break its columns. The line's own tabs part its columns.
+TEST_F(MonitorTest, AnAccumulatedNumberShowsNoCharacterThatTurnsOrBreaksTheLine) {
+  sql("INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
+      "monto_normal) SELECT 'V1', 'CAJA1', 'NUM', to_char(current_date, 'DD/MM/YYYY'), n, m "
+      "FROM (VALUES (E'\\u202E12', 777978), (E'1\\t2', 5)) AS r (n, m)");
+  watch("1", "NUM");
+  EXPECT_THAT(monitor.items("List1"),
+              ElementsAre(QString("?12 -> 777.978,00\t\t 1?2 -> 5,00\t\t ")));
+}
+
+// Three numbers at the most that an accumulation row holds: a total longer than the box that a
+// monitor opens with, which cut at its left would read as 000.000.000.000.199.885,00.
+TEST_F(MonitorTest, ATotalIsShownWholeOrSaysThatItDoesNotFit) {
+  sql("INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
+      "monto_normal) SELECT 'V1', 'CAJA1', 'NUM', to_char(current_date, 'DD/MM/YYYY'), n, m "
+      "FROM (VALUES ('123', 999999999999999999), ('124', 999999999999999999), "
+      "('125', 999999999999999999), ('126', 199888)) AS r (n, m)");
+  watch("1", "NUM");
+  auto& total = monitor.get<ui::Label>("StatusBar1(2)");
+  const QString figure = "3.000.000.000.000.199.885,00 - Triples";
+  const auto room = [&] { return total.contentsRect().width(); };
+  EXPECT_EQ(total.text(), figure);
+  EXPECT_EQ(total.shown(), figure);
+  EXPECT_GE(room(), total.fontMetrics().horizontalAdvance(figure));
+
+  QWidget& window = *monitor.window().parentWidget();
+  window.resize(window.width() - 60, window.height());
+  settle();
+  ASSERT_LT(room(), total.fontMetrics().horizontalAdvance(figure));
+  EXPECT_EQ(total.shown(), "No cabe");
+  QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), total.mapToGlobal(QPoint(1, 1)));
+  QApplication::sendEvent(&total, &hover);
+  EXPECT_EQ(QToolTip::text(), figure);
 }
 
 TEST_F(MonitorTest, ShowsNewSalesAtATickAClickOrAnActivation) {
@@ -322,6 +360,15 @@ TEST_F(RiskTest, TheCaptionAndTheDrillDownBelongToTheRowsShown) {
   refresh();
   EXPECT_THAT(risk.title(), Has("DOS - Otros"));
   EXPECT_THAT(rows(), IsEmpty());
+}
+
+// A grid's cell shows what a sales point wrote with nothing that would turn it around.
+TEST_F(RiskTest, TheDrillDownShowsNoCharacterThatTurnsACellAround) {
+  sql("UPDATE tickets SET usuario = E'\\u202ECAJA' WHERE vendedor = 'V2'");
+  risk.select(1, "L_ticket");
+  EXPECT_THAT(detail.select(0, "L_ticket").rows("ListView1"),
+              ElementsAre(QString("10:00:00|?CAJA|0000000001|20,00|0,00")));
+  detail.press(Qt::Key_Escape);
 }
 
 TEST_F(RiskTest, KeepsWatchingWhenItsParametersAreGone) {

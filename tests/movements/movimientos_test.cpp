@@ -29,7 +29,7 @@ TEST_F(SellerMovementsTest, ModifyingKeepsWhatWasNotEdited) {
   movements_.click("Grabar");
   EXPECT_EQ(editor_.focused(), "txt_pago");
   editor_.pick("txt_pago", "1").type("txtnomov", "D'1").pick("txtdescri_mov", "2");
-  editor_.type("txtmonto_mov", "1.234.567,1x25").type("txtobserva_mov", "Impresora");
+  editor_.type("txtmonto_mov", "1.234.567,125").type("txtobserva_mov", "Impresora");
   editor_.press(Qt::Key_Return).click("Grabar");
   const QString stored = "D'1|2.- Prestamo|1234567,125|0|A|Impresora|CAJA1|1|ADMIN";
   EXPECT_EQ(value(kStored), stored);
@@ -58,6 +58,23 @@ TEST_F(SellerMovementsTest, PaymentIsPresetFromItsOwnSellersBalance) {
   lineup_.close();
   movements_.click("Grabar");
   EXPECT_EQ(editor_.type("txtmonto_mov", "5").pick("txtdescri_mov", "0").text("txtmonto_mov"), "5");
+}
+
+// A sale of 333,33 at 10 % leaves a play balance of 299,997, which the row's cents show as 300.
+TEST_F(SellerMovementsTest, PaymentProposedIsTheBalanceAsTheBooksHoldItAndSettlesIt) {
+  sell("A", {"ZUL 123 333.33"});
+  const QString books = "SELECT total FROM saldos_de_lineup(current_date) WHERE codven = 'A'";
+  openMovements();
+  movements_.click("Grabar");
+  EXPECT_EQ(editor_.pick("txtdescri_mov", "0").text("txtmonto_mov"), "299,997");
+  editor_.type("txtnomov", "1").click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+  EXPECT_EQ(value("SELECT monto_mov FROM movimientos"), "299,997");
+  EXPECT_EQ(value(books), "0");
+  EXPECT_EQ(figures(lineup_)[0], "A|0|300|0|300|0|0|0");
+  const db::Record& row = lineup_.get<ui::Grid>("DataGrid1").rows()[0];
+  EXPECT_EQ(row["total"].decimal(), 0);
+  EXPECT_EQ(row["deposito"].decimal(), Decimal::from(u"299.997"));
 }
 
 TEST_F(SellerMovementsTest, ReversalTypedOverThePresetAmountKeepsItsSign) {
@@ -120,7 +137,14 @@ TEST_F(SellerMovementsTest, AmountsAreReadWithACommaAsInTheHouseFormat) {
                {"1,2,3", "", kNoAmount, "", kNoAmount},
                {"1.23,4", "", kNoAmount, "", kNoAmount},
                {"1.250", "", ambiguous, "", ambiguous},
-               {"12,3456", "", kTooManyDecimals, "", kNoCents}};
+               {"12,3456", "", kTooManyDecimals, "", kTooManyDecimals},
+               // Every key is taken, and what is no amount is named rather than read otherwise.
+               {"1e2", "", kNoAmount, "", kNoAmount},
+               {"12a", "", kNoAmount, "", kNoAmount},
+               {"1,2x5", "", kNoAmount, "", kNoAmount},
+               {"5-", "", kNoAmount, "", kNoAmount},
+               {"$5", "", kNoAmount, "", kNoAmount},
+               {"12 50", "", kNoAmount, "", kNoAmount}};
   const QString amountOf = "SELECT monto_mov FROM movimientos WHERE nromov = '%1'";
   int number = 0;
   for (const auto& each : cases) {
@@ -129,14 +153,20 @@ TEST_F(SellerMovementsTest, AmountsAreReadWithACommaAsInTheHouseFormat) {
     addMovement(current, "0", each.typed);
     EXPECT_THAT(messages(), ElementsAre(each.said));
     EXPECT_EQ(value(amountOf.arg(current)), each.stored);
-    if (editor_.isOpen()) editor_.close();
+    if (editor_.isOpen()) {
+      EXPECT_EQ(editor_.text("txtmonto_mov"), each.typed);
+      editor_.close();
+    }
 
     list.click("Grabar");
     older.type("txtnomov", "O" + QString::number(number)).pick("txtdescri_mov", "0");
     older.type("txtmonto_mov", each.typed).click("Grabar");
     EXPECT_THAT(messages(), ElementsAre(each.olderSaid));
     EXPECT_EQ(value(amountOf.arg("O" + QString::number(number))), each.storedByTheOlderEditor);
-    if (older.isOpen()) older.close();
+    if (older.isOpen()) {
+      EXPECT_EQ(older.text("txtmonto_mov"), each.typed);
+      older.close();
+    }
   }
   EXPECT_EQ(figures(lineup_)[0], "A|0|0|0|1.264,10|-1.264,10|0|-1.264,10");
 }

@@ -127,6 +127,26 @@ TEST_F(ViewerTest, ShowsATicketOfTheSellerAndDateBeingConsulted) {
   EXPECT_THAT(ticket.items("List1"), Contains("*45 x 1.000,50 - "));
 }
 
+// As the back office finds what a sales point wrote before the database refused it.
+TEST_F(ViewerTest, ATicketShowsNoCharacterThatTurnsOrBreaksALine) {
+  sql(R"(INSERT INTO vendedor (codvendedor, nombre_vend) VALUES ('00001', 'Uno');
+         INSERT INTO loterias (cod_lot, desc_lot, jueganormal, juegaespecial)
+           VALUES ('AAA', 'Alfa', 'S', 'S');
+         INSERT INTO jugadas VALUES ('ZO', 'Zodiacal');
+         INSERT INTO jugadeta VALUES ('ZO', '01', 'Aries'))");
+  sell("00001", {"AAA 76 10", "AAA 45 12 ZO 01"});
+  sql("UPDATE tickdeta SET num_normal = E'\\n76' WHERE num_normal = '76';"
+      "UPDATE tickdeta SET jugada = '09', letras = E'\\u202EAri' WHERE num_especial = '45'");
+  logIn();
+  show(1, AreaTicket::Mostrar);
+  const Screen ticket("Form39");
+  viewer.type("Text1", "1").press(Qt::Key_Return);
+  EXPECT_THAT(ticket.items("List1"), Contains(QString("?76 x 10,00 - ")));
+  EXPECT_THAT(ticket.items("List1"), Contains(QString("*45  ?Ar x 12,00   ")));
+  EXPECT_THAT(ticket.items("List1"), testing::Each(Not(Steers())));
+  ticket.click("Command2");
+}
+
 TEST_F(Gallery, Viewer) {
   Visor::publicar(
       sesion(), [] { return numberedPage(200); }, AreaTicket::Mostrar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -15,6 +16,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 MATCHER_P(Has, part, "contains " + testing::PrintToString(part)) { return arg.contains(part); }
+
+// A text with a character that steers text instead of being part of it: a control, a format such
+// as a direction override, a line or paragraph separator.
+MATCHER(Steers, "holds a control or formatting character") {
+  static const QRegularExpression steering(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}])");
+  return steering.match(arg).hasMatch();
+}
 
 // The standard error routine's messages.
 QString errorMessage(Fault fault);

@@ -9,6 +9,9 @@
 namespace quimbara::test {
 namespace {
 
+using testing::Each;
+using testing::Not;
+
 class TicketCheckTest : public EmptyHouseTest {
  protected:
   void SetUp() override {
@@ -106,6 +109,22 @@ TEST_F(TicketCheckTest, MarksOnlyTheNumbersThatTheirOwnLotterysDrawGave) {
   messages();
   EXPECT_THAT(check.text("RichTextBox1"), Has("Sorteo:Beta\n**6 x 5,00 - 777 x 777,00 - \n"));
   EXPECT_THAT(marked(/*whereAt=*/true), ElementsAre("8:13:777"));
+}
+
+// As the back office finds what a sales point wrote before the database refused it: a line break
+// before a terminal that AAA drew, and a right-to-left override in a user and in a play's letters.
+TEST_F(TicketCheckTest, ShowsNoCharacterThatTurnsOrBreaksALineAndMarksNoNumberThatIsNone) {
+  const QString ticket = sell("00001", {"AAA 76 10", "AAA 45 12 ZO 01"});
+  sql("UPDATE tickets SET usuario = E'\\u202ECAJA';"
+      "UPDATE tickdeta SET num_normal = E'\\n76' WHERE num_normal = '76';"
+      "UPDATE tickdeta SET jugada = '09', letras = E'\\u202EAri' WHERE num_especial = '45'");
+  check.type("Text1", ticket).click("XPButton2").click("XPButton3");
+  messages();
+  const QString shown = check.text("RichTextBox1");
+  EXPECT_THAT(shown, Has(QString("\n?CAJA\n")));
+  EXPECT_THAT(shown, Has(QString("Sorteo:Alfa\n?76 x 10,00 - \n*45  ?Ar x 12,00   \n")));
+  EXPECT_THAT(shown.split(u'\n'), Each(Not(Steers())));
+  EXPECT_THAT(marked(), IsEmpty());
 }
 
 TEST_F(TicketCheckTest, TheTicketsFileLastsAsLongAsTheWindow) {

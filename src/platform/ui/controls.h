@@ -9,13 +9,26 @@
 
 namespace quimbara::ui {
 
-// Text that is only shown, and never as markup.
+// Text that is only shown, and never as markup. An amount (the role "amount") that it has no room
+// to show whole says so instead, and gives the whole figure as its tip: cut at its left, as a
+// right-aligned text is cut, a figure reads as a smaller sum.
 class Label : public Control<Label, QLabel> {
  public:
+  static inline const QString kNoCabe = "No cabe";
+
   Label(Window& window, const QString& name, const QString& text = {}, const QString& label = {});
 
   void display(const db::Value& value) override { setText(value.text()); }
   db::Value value() const override { return text(); }
+  // What it paints: its text, or kNoCabe.
+  QString shown() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool cutsAmount() const;
 };
 
 template <class Self, class Widget>

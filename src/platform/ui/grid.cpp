@@ -20,7 +20,8 @@ constexpr int kWidestGrid = 1240;
 QString cellText(const db::Record& record, const Column& column) {
   const db::Value& value =
       std::visit([&](const auto& at) -> const db::Value& { return record[at]; }, column.source);
-  return column.format == Column::Money ? value.money() : trimmedRight(value.text());
+  // A cell is one line, and may hold what a sales point wrote.
+  return column.format == Column::Money ? value.money() : trimmedRight(visibleText(value.text()));
 }
 
 }  // namespace

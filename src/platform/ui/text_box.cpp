@@ -14,14 +14,6 @@ bool keys::decimal(QChar typed, const QString& text) {
   return digits(typed, text) || (typed == u'.' && !text.contains(u'.'));
 }
 
-bool keys::amount(QChar typed, const QString& text) {
-  return digits(typed, text) || typed == u',' || typed == u'.';
-}
-
-bool keys::signedAmount(QChar typed, const QString& text) {
-  return amount(typed, text) || (typed == u'-' && !text.contains(u'-'));
-}
-
 KeyFilter keys::oneOf(const QString& characters) {
   return [characters](QChar typed, const QString&) { return characters.contains(typed); };
 }
@@ -72,6 +64,11 @@ TextBox& TextBox::amount() {
 TextBox& TextBox::holdsAmount() {
   holdsAmount_ = true;
   return amount().filter({});
+}
+
+TextBox& TextBox::mayBeNegative() {
+  rule_.mayBeNegative = true;
+  return *this;
 }
 
 TextBox& TextBox::atMost(Decimal most) {

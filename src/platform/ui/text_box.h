@@ -14,9 +14,6 @@ using KeyFilter = std::function<bool(QChar typed, const QString& text)>;
 namespace keys {
 bool digits(QChar typed, const QString& text);
 bool decimal(QChar typed, const QString& text);  // digits and one "."
-// What an amount is written with; the whole text is judged when it is read (typedAmount).
-bool amount(QChar typed, const QString& text);
-bool signedAmount(QChar typed, const QString& text);  // and one "-"
 KeyFilter oneOf(const QString& characters);
 }  // namespace keys
 
@@ -45,6 +42,8 @@ class TextBox : public Control<TextBox, QLineEdit> {
   // the rule: by default a term, which is never negative. A blank box is left as it stands, for
   // the window to fill or refuse.
   TextBox& holdsAmount();
+  // An amount that may be below 0, such as a reversal.
+  TextBox& mayBeNegative();
   // An amount that is a percentage, from 0 to 100.
   TextBox& percentage() { return atMost(100); }
   // Of two limits, the lower holds.
