@@ -127,7 +127,8 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
       AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
-           OR (NOT pg_visible_in_snapshot(d.venta, r.visto) AND linea_cuenta(d, l, r))))
+           OR (NOT (pg_visible_in_snapshot(d.venta, r.visto) OR d.venta = r.visto_por)
+               AND linea_cuenta(d, l, r))))
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
@@ -298,7 +299,7 @@ BEGIN
   WHERE t.vendedor = k.vendedor AND t.nroticket = k.nroticket
     AND (t.montopremio, t.premiado) <> (s.suma, marca_de_premio(s.suma));
 
-  UPDATE premiar SET procesado = 'S', visto = instantanea
+  UPDATE premiar SET procesado = 'S', visto = instantanea, visto_por = pg_current_xact_id()
   WHERE fechapremio = fecha AND cod_lot = ANY (elegidas);
   PERFORM registrar_uso(xoperador, 'PROCESAR',
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),

@@ -16,6 +16,7 @@ ALTER TABLE tickdeta ALTER venta SET DEFAULT pg_current_xact_id();
 ALTER TABLE tickets ADD anulacion xid8, ADD anulacion_tardia boolean,
                     ADD anulacion_confirmada_el timestamp;
 
--- What the last processing of each draw saw: a line committed after it was not seen, and its prize
--- is not known until the draw is processed again.
-ALTER TABLE premiar ADD visto pg_snapshot;
+-- What the last processing of each draw saw: the lines of its snapshot and of its own transaction,
+-- which its snapshot leaves out. A line committed after it was not seen, and its prize is not known
+-- until the draw is processed again.
+ALTER TABLE premiar ADD visto pg_snapshot, ADD visto_por xid8;
