@@ -76,7 +76,8 @@ $$;
 -- The zone is written into their text, and not set around each call, so that a query inlines
 -- them as plain expressions (a SET clause made hoy() ten times dearer than current_date, on
 -- every row that compares with it). ahora() is the moment it is called, not the start of the
--- transaction, so that a check made as a row is stored sees that moment.
+-- transaction, so that a check made as a row is stored sees that moment. en_el_reloj() reads a
+-- moment that the server gives (a commit's) on that clock.
 DO $do$
 BEGIN
   EXECUTE format($f$
@@ -84,6 +85,8 @@ BEGIN
     AS $$ SELECT clock_timestamp() AT TIME ZONE %1$L $$;
     CREATE FUNCTION hoy() RETURNS date LANGUAGE sql STABLE PARALLEL SAFE
     AS $$ SELECT (now() AT TIME ZONE %1$L)::date $$;
+    CREATE FUNCTION en_el_reloj(momento timestamptz) RETURNS timestamp
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT momento AT TIME ZONE %1$L $$;
   $f$, current_setting('TimeZone'));
 END $do$;
 

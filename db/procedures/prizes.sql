@@ -117,43 +117,56 @@ END $$;
 
 -- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
 -- result was recorded or replaced since it was last processed, or carries the prize of a result
--- since withdrawn.
+-- since withdrawn, or counts and committed after its draw's processing looked (a sale that the
+-- processing's patience did not wait for, or one the back office stored later).
 CREATE FUNCTION premio_por_procesar(xvendedor text, xnroticket text) RETURNS boolean
 LANGUAGE sql STABLE AS $$
   SELECT EXISTS (
     SELECT FROM tickdeta d
+    JOIN loterias l ON l.cod_lot = d.cod_lot
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
-      AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)))
+      AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
+           OR (NOT (pg_visible_in_snapshot(d.venta, r.visto) OR d.venta = r.visto_por)
+               AND linea_cuenta(d, l, r))))
 $$;
 
--- Every line with the prize it carries and the one it is due. The planner inlines this, so a
--- caller's conditions reach the indexes.
+-- Every line with the prize it carries and the one it is due, which is none when it committed too
+-- late to count (sales_commits.sql). `por_juzgar` says that it is a sales point's line with no
+-- verdict kept yet, and `confirmada` when it committed. The planner inlines this, so a caller's
+-- conditions reach the indexes, and the verdict is reached only for the lines that they keep.
 CREATE FUNCTION premios_debidos()
 RETURNS TABLE (vendedor varchar, nroticket varchar, linea bigint, fechaticket date,
                cod_lot varchar, numero varchar, anulada boolean, montopremio numeric,
-               premiadonum varchar, debido numeric)
+               premiadonum varchar, por_juzgar boolean, confirmada timestamp, cuenta boolean,
+               debido numeric)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT d.vendedor, d.nroticket, d.linea, d.fechaticket, d.cod_lot, d.numero, d.anulada,
-         d.montopremio, d.premiadonum, premio_de_linea(d, r, l, vl, le, ve)
+         d.montopremio, d.premiadonum, d.de_taquilla AND d.tardia IS NULL,
+         confirmacion_de_linea(d), c.cuenta,
+         CASE WHEN c.cuenta THEN premio_de_linea(d, r, l, vl, le, ve) ELSE 0 END
   FROM tickdeta d
   JOIN loterias l ON l.cod_lot = d.cod_lot
   LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
   LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot
   LEFT JOIN lotespec le ON le.cod_lot = d.cod_lot AND le.especial = d.especial
   LEFT JOIN vendespec ve
-    ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial
+    ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial,
+  LATERAL (SELECT linea_cuenta(d, l, r)) AS c (cuenta)
 $$;
 
 CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' ELSE 'N' END $$;
 
 -- What processing has to write: each wrong line of the chosen lotteries with the prize it is due
--- (as the books can hold it, premio_asentable()) and, without a line, each ticket whose own prize
--- is not the sum of its lines.
+-- (as the books can hold it, premio_asentable()); without a line, each ticket whose own prize is
+-- not the sum of its lines; and, without a line nor a prize, each sales point's void of the date
+-- not yet judged. A line or a void being judged comes with its verdict (`xtardia`: whether it
+-- committed too late to count, null for the rest) and with when it committed.
 --
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
--- number.
+-- number. Only those can win, so only they are judged by when they committed: judging and writing
+-- every line of a day would cost processing many times over.
 --
 -- enable_nestloop = off makes that pass a plan of hash and merge joins: the day's lines are read
 -- once, and loterias, premiar, ven_lot, lotespec and vendespec once each, into a hash or a sort.
@@ -164,7 +177,8 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' 
 -- loop for them, so the switch stays. Once the statistics know the day, the planner makes the
 -- same plan without it.
 CREATE FUNCTION premios_por_corregir(fecha date, elegidas text[])
-RETURNS TABLE (xvendedor varchar, xnroticket varchar, xlinea bigint, xdebido numeric)
+RETURNS TABLE (xvendedor varchar, xnroticket varchar, xlinea bigint, xdebido numeric,
+               xtardia boolean, xconfirmada timestamp)
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_custom_plan SET enable_nestloop = off AS $$
 DECLARE
   sorteados text[] := ARRAY(SELECT r.cod_lot || unnest(numeros_sorteados(r)) FROM premiar r
@@ -175,18 +189,24 @@ BEGIN
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
       AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
-  SELECT vendedor, nroticket, linea, asentable
+  SELECT vendedor, nroticket, linea, asentable, CASE WHEN por_juzgar THEN NOT cuenta END,
+         CASE WHEN por_juzgar THEN confirmada END
   FROM lineas, LATERAL (SELECT premio_asentable(debido)) AS a (asentable)
   WHERE cod_lot = ANY (elegidas)
-    AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio))
+    AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio) OR por_juzgar)
   UNION ALL
-  SELECT vendedor, nroticket, NULL, NULL
+  SELECT vendedor, nroticket, NULL, NULL, NULL, NULL
   FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
         WHERE fechaticket = fecha AND (montopremio <> 0 OR premiado <> 'N')) t
   FULL JOIN (SELECT vendedor, nroticket, sum(montopremio) AS suma FROM lineas
              WHERE montopremio <> 0 GROUP BY 1, 2) d USING (vendedor, nroticket)
   WHERE (t.montopremio, t.premiado)
-        IS DISTINCT FROM (premio_asentable(d.suma), marca_de_premio(premio_asentable(d.suma)));
+        IS DISTINCT FROM (premio_asentable(d.suma), marca_de_premio(premio_asentable(d.suma)))
+  UNION ALL
+  SELECT t.vendedor, t.nroticket, NULL, NULL, anulacion_tardia(t, c.confirmada), c.confirmada
+  FROM tickets t, LATERAL (SELECT confirmacion(t.anulacion)) AS c (confirmada)
+  WHERE t.fechaticket = fecha AND t.estadoticket = 'ELI' AND t.anulacion IS NOT NULL
+    AND t.anulacion_tardia IS NULL;
 END $$;
 
 -- Computes the prizes of a date, for the lotteries of a list of 3-character codes or, without
@@ -200,10 +220,18 @@ DECLARE
     SELECT cod_lot FROM loterias
     WHERE en_blanco(xcod_lotp)
        OR cod_lot IN (SELECT loteria_de(codigo) FROM partir_codigos(xcod_lotp, 3) codigo));
+  -- What premios_por_corregir() gives, one array for each column.
   vendedores varchar[];
   numeros varchar[];
   lineas bigint[];
   debidos numeric[];
+  tardias boolean[];
+  confirmadas timestamp[];
+  -- The snapshot in which the lines were read: a line committed after it was not seen.
+  instantanea pg_snapshot;
+  -- The tickets whose void came too late, which count again.
+  devueltos_vendedor varchar[];
+  devueltos_numero varchar[];
 BEGIN
   IF fecha IS NULL THEN
     return_value := 1;
@@ -215,18 +243,50 @@ BEGIN
     RETURN;
   END IF;
 
-  SELECT array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea), array_agg(xdebido)
-  INTO vendedores, numeros, lineas, debidos
+  -- Every ticket that is written is locked here, in key order, before any line or summary.
+  SELECT pg_current_snapshot(), array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea),
+         array_agg(xdebido), array_agg(xtardia), array_agg(xconfirmada)
+  INTO instantanea, vendedores, numeros, lineas, debidos, tardias, confirmadas
   FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
         JOIN tickets ON vendedor = xvendedor AND nroticket = xnroticket
         ORDER BY xvendedor, xnroticket FOR NO KEY UPDATE OF tickets) bloqueados;
 
-  -- A ticket may have been voided while its lock was awaited.
+  -- A sales point's void that committed too late never took the sale out of the books: the ticket
+  -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their
+  -- prizes with the rest, in every lottery, since they counted for none.
+  WITH juzgadas AS (
+    UPDATE tickets t
+    SET anulacion_tardia = v.tardia, anulacion_confirmada_el = v.confirmada,
+        estadoticket = CASE WHEN v.tardia THEN 'ACT' ELSE t.estadoticket END
+    FROM unnest(vendedores, numeros, lineas, tardias, confirmadas)
+         AS v (vendedor, nroticket, linea, tardia, confirmada)
+    WHERE v.linea IS NULL AND v.tardia IS NOT NULL
+      AND (t.vendedor, t.nroticket) = (v.vendedor, v.nroticket) AND t.estadoticket = 'ELI'
+    RETURNING t.vendedor, t.nroticket, v.tardia)
+  SELECT array_agg(vendedor), array_agg(nroticket) INTO devueltos_vendedor, devueltos_numero
+  FROM juzgadas WHERE tardia;
+  IF devueltos_vendedor IS NOT NULL THEN
+    SELECT array_agg(v), array_agg(n), array_agg(l), array_agg(d), array_agg(t), array_agg(c)
+    INTO vendedores, numeros, lineas, debidos, tardias, confirmadas
+    FROM (SELECT * FROM unnest(vendedores, numeros, lineas, debidos, tardias, confirmadas)
+                        AS p (v, n, l, d, t, c)
+          WHERE (v, n) NOT IN (SELECT * FROM unnest(devueltos_vendedor, devueltos_numero))
+          UNION ALL
+          SELECT vendedor, nroticket, linea, premio_asentable(debido),
+                 CASE WHEN por_juzgar THEN NOT cuenta END, CASE WHEN por_juzgar THEN confirmada END
+          FROM premios_debidos()
+          WHERE (vendedor, nroticket) IN (SELECT * FROM unnest(devueltos_vendedor,
+                                                               devueltos_numero))) todas;
+  END IF;
+
+  -- A ticket may have been voided while its lock was awaited. A verdict, once kept, stands.
   UPDATE tickdeta d
-  SET (montopremio, premiadonum) = (
-    SELECT premio, marca_de_premio(premio)
+  SET (montopremio, premiadonum, tardia, confirmada_el) = (
+    SELECT premio, marca_de_premio(premio), coalesce(d.tardia, p.tardia),
+           CASE WHEN d.tardia IS NULL THEN p.confirmada ELSE d.confirmada_el END
     FROM (SELECT CASE WHEN d.anulada THEN 0 ELSE p.debido END) AS vigente (premio))
-  FROM unnest(vendedores, numeros, lineas, debidos) AS p (vendedor, nroticket, linea, debido)
+  FROM unnest(vendedores, numeros, lineas, debidos, tardias, confirmadas)
+       AS p (vendedor, nroticket, linea, debido, tardia, confirmada)
   WHERE (d.vendedor, d.nroticket, d.linea) = (p.vendedor, p.nroticket, p.linea);
 
   -- A sales point pays without saying how much: it was the prize that is now being replaced.
@@ -239,8 +299,8 @@ BEGIN
   WHERE t.vendedor = k.vendedor AND t.nroticket = k.nroticket
     AND (t.montopremio, t.premiado) <> (s.suma, marca_de_premio(s.suma));
 
-  UPDATE premiar SET procesado = 'S'
-  WHERE fechapremio = fecha AND cod_lot = ANY (elegidas) AND procesado <> 'S';
+  UPDATE premiar SET procesado = 'S', visto = instantanea, visto_por = pg_current_xact_id()
+  WHERE fechapremio = fecha AND cod_lot = ANY (elegidas);
   PERFORM registrar_uso(xoperador, 'PROCESAR',
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
                                CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'

@@ -29,7 +29,10 @@ BEGIN
     RAISE EXCEPTION 'El ticket % solo se puede anular', NEW.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
-  IF TG_OP = 'UPDATE' AND OLD.estadoticket = 'ELI' AND NEW.estadoticket <> 'ELI' THEN
+  -- Only processing brings one back, with the verdict that its void came too late to count
+  -- (sales_commits.sql), which no sales point may write.
+  IF TG_OP = 'UPDATE' AND OLD.estadoticket = 'ELI' AND NEW.estadoticket <> 'ELI'
+     AND NOT coalesce(OLD.anulacion_tardia IS NULL AND NEW.anulacion_tardia, false) THEN
     RAISE EXCEPTION 'El ticket % está anulado', NEW.nroticket USING ERRCODE = 'check_violation';
   END IF;
   IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' AND
@@ -51,8 +54,16 @@ BEGIN
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
+  -- A sales point's void counts as it commits: processing judges it by this transaction.
+  IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' THEN
+    NEW.anulacion := CASE WHEN es_taquilla() THEN pg_current_xact_id() END;
+    NEW.anulacion_tardia := NULL;
+    NEW.anulacion_confirmada_el := NULL;
+  END IF;
   IF TG_OP = 'INSERT' THEN
     NEW.de_taquilla := es_taquilla();
+    -- The id of another server's transaction, in a restored dump, would name one of this.
+    NEW.anulacion := NULL;
   END IF;
   IF TG_OP = 'INSERT' AND NEW.de_taquilla THEN
     -- Its lines are above 0 and sum to it.
@@ -228,6 +239,10 @@ BEGIN
     END LOOP;
     NEW.fechaticket := ticket.fechaticket;
     NEW.anulada := ticket.anulada;
+    -- A sales point's line counts as its sale commits (sales_commits.sql), which is this
+    -- transaction: the id is the server's to write, also when a dump is restored.
+    NEW.venta := pg_current_xact_id();
+    NEW.de_taquilla := coalesce(ticket.propia AND ticket.de_taquilla, false);
     -- A sales point stores a ticket and its lines in one transaction: else it could add a
     -- winning line to a ticket sold before the draw.
     IF ticket.propia IS NOT TRUE AND es_taquilla() THEN
@@ -272,7 +287,8 @@ END $$;
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
 -- The usual HH:MM:SS is read here, as cheaply as a sale needs; any other spelling as the time
 -- boxes read it (hora_o_nulo()).
-CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time LANGUAGE plpgsql STABLE AS $$
+CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
   texto text := btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
                              l.hora_7])[extract(isodow FROM fecha)]);

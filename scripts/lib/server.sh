@@ -73,9 +73,20 @@ unix_socket_directories = ''
 shared_buffers = 512MB
 max_wal_size = 2GB
 dynamic_shared_memory_type = sysv  # containers have a tiny /dev/shm
+track_commit_timestamp = on  # when a sales point's write committed: see keep_commit_times
 ${QUIMBARA_THROWAWAY:+fsync = off}
 CONF
   mv "$folder/new" "$folder/data"
+}
+
+# A sales point's sale or void counts as it commits, which the server can tell only while it keeps
+# commit times; it reads the setting as it starts. A server made by an earlier release lacks it, and
+# is given it here: true when it was.
+keep_commit_times() {
+  local settings
+  settings=$(server_data)/postgresql.conf
+  ! as_server_user grep -q '^track_commit_timestamp' "$settings" || return 1
+  echo 'track_commit_timestamp = on' | as_server_user tee -a "$settings" >/dev/null
 }
 
 # Succeeds only once the server accepts connections.
@@ -83,6 +94,10 @@ start_server() {
   [ -d "$SERVER/data" ] || init_server
   local log deadline=$((SECONDS + 60))
   log=$(readlink -f "$SERVER")/server.log
+  if keep_commit_times && server_running; then
+    echo "Restarting the server, so that it keeps commit times" >&2
+    stop_server
+  fi
   if ! server_running; then
     remove_stale_pid_file
     # PostgreSQL would only say that it could not bind the address.

@@ -22,21 +22,6 @@ class SaleRefusalsTest : public SalesPointTest {
     }
   }
 
-  // A lottery's closing time, every weekday, given as an SQL text.
-  void closeAt(const QString& lottery, const QString& time) {
-    sql(QString("UPDATE loterias SET (hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7) = "
-                "(SELECT t, t, t, t, t, t, t FROM (SELECT %1) AS c (t)) WHERE cod_lot = '%2'")
-            .arg(time, lottery));
-  }
-  // Some minutes from the server's now (negative: already passed), kept within today.
-  static QString inMinutes(int minutes) {
-    return QString(R"(to_char(greatest(date_trunc('day', ahora()),
-                                       least(ahora() + interval '%1 minutes',
-                                             date_trunc('day', ahora()) + interval '23:59:59')),
-                              'HH24:MI:SS'))")
-        .arg(minutes);
-  }
-
   static QString sale(const QString& lines, int daysAgo = 0) {
     return QString("SELECT muestra.vender('VA001', '{%1}', current_date - %2)")
         .arg(lines)

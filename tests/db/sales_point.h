@@ -30,6 +30,24 @@ class SalesPointTest : public PrizeHouseTest {
     return address;
   }
 
+  // A lottery's closing time, every weekday, given as an SQL text.
+  void closeAt(const QString& lottery, const QString& time) { sql(closing(lottery, time)); }
+  static QString closing(const QString& lottery, const QString& time) {
+    return QString(
+               "UPDATE loterias SET (hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7) = "
+               "(SELECT t, t, t, t, t, t, t FROM (SELECT %1) AS c (t)) WHERE cod_lot = '%2'")
+        .arg(time, lottery);
+  }
+  // Some time from the server's now (negative: already passed), kept within today.
+  static QString inMinutes(int minutes) { return fromNow(QString::number(minutes) + " minutes"); }
+  static QString fromNow(const QString& interval) {
+    return QString(R"(to_char(greatest(date_trunc('day', ahora()),
+                                       least(ahora() + interval '%1',
+                                             date_trunc('day', ahora()) + interval '23:59:59')),
+                              'HH24:MI:SS'))")
+        .arg(interval);
+  }
+
   // Whatever a refused statement must leave as it was.
   QStringList books() {
     return sql(R"(SELECT t::text FROM tickets t UNION ALL SELECT d::text FROM tickdeta d

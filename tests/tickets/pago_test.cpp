@@ -68,6 +68,7 @@ TEST_F(TicketPaymentTest, WinnerIsShownAndPaidOnlyAfterYes) {
 TEST_F(TicketPaymentTest, RefusalsComeInTheirOrderAndPayNothing) {
   for (int ticket = 1; ticket <= 3; ++ticket) sellWinner("VA001", "2", 6);
   sell("VA001", {"ANI 08 2"}, 6);
+  sql("SELECT procesepremios2(to_char(current_date - 6, 'DD/MM/YYYY'))");  // it has seen the loser
   sellWinner("VB002", "2", 3);
   // A paid ticket cannot be voided; one voided and then marked paid still comes first as voided.
   sql("SELECT muestra.anular('VA001', '0000000001');"

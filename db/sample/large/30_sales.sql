@@ -25,10 +25,12 @@ SELECT n, lpad(n::text, 10, '0') AS nroticket,
 FROM generate_series(1, 365 * 2000 + 200000) n;
 ANALYZE ventas, loterias, ven_lot, lotespec, vendespec;
 
+-- Sold by the sales points, before the server kept commit times: processing judges their lines as
+-- stored, and keeps the verdict of each that could win.
 INSERT INTO tickets (nroticket, vendedor, usuario, fechaticket, horaticket, estadoticket,
-                     montoticket, serial)
+                     montoticket, serial, de_taquilla, venta)
 SELECT nroticket, vendedor, 'CAJA' || 1 + n % 5, fecha, time '08:00' + n % 36000 * interval '1 s',
-       CASE WHEN anulada THEN 'ELI' ELSE 'ACT' END, 5 * monto, 'S' || vendedor || n
+       CASE WHEN anulada THEN 'ELI' ELSE 'ACT' END, 5 * monto, 'S' || vendedor || n, true, NULL
 FROM ventas;
 
 WITH tiradas AS MATERIALIZED (
@@ -50,12 +52,12 @@ WITH tiradas AS MATERIALIZED (
 )
 INSERT INTO tickdeta (linea, nroticket, vendedor, fechaticket, cod_lot, tipo_jugada, num_normal,
                       monto_normal, num_especial, montoespecial, especial, jugada, des_lot, clase,
-                      numero, monto, tasa_comision, comision, anulada)
+                      numero, monto, tasa_comision, comision, anulada, de_taquilla, venta)
 SELECT s, d.nroticket, d.vendedor, d.fecha, d.cod_lot, tipo,
        CASE tipo WHEN '1' THEN d.numero END, CASE tipo WHEN '1' THEN d.monto END,
        CASE tipo WHEN '2' THEN d.numero END, CASE tipo WHEN '2' THEN d.monto END, d.especial,
        CASE tipo WHEN '2' THEN lpad((1 + pg_temp.azar(s, 8, 12))::text, 2, '0') END, l.desc_lot,
-       clase, d.numero, d.monto, tasa, porcentaje_de(d.monto, tasa), d.anulada
+       clase, d.numero, d.monto, tasa, porcentaje_de(d.monto, tasa), d.anulada, true, NULL
 FROM lineas d
 JOIN loterias l USING (cod_lot)
 LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot

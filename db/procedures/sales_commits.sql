@@ -1,0 +1,82 @@
+-- A sales point's sale and void count as they commit, not as they are stored
+-- (docs/money-rules.md). A sales point can hold its transaction open across the draw, which is
+-- public before anyone records it, and commit once it knows the numbers: the checks made as each
+-- row is stored cannot see that. So its line wins, and its void takes the sale out of the books,
+-- only when its transaction committed before the draw closed and before the draw's result was
+-- recorded.
+--
+-- The server tells when a transaction committed only while it keeps commit times
+-- (track_commit_timestamp, which scripts/db names when it is off) and only until the
+-- transaction's id is frozen. So each verdict is kept with its row once it is reached, and stands:
+-- processing a date again months later gives the same. Without a commit time a write counts as it
+-- was stored, which the checks of the sale and the void fenced.
+
+-- How long after its draw's closing time a sale may still commit and count: one stored as the draw
+-- closes commits moments later, before anyone knows the numbers. docs/sales-points.md names it.
+CREATE FUNCTION gracia_de_cierre() RETURNS interval
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT interval '10 seconds' $$;
+
+-- When transaction x committed, by the server's clock; null when the server cannot tell: it keeps
+-- no commit times, or kept none then, or x is so old that its id was frozen, or x never committed.
+-- The status is asked by the full id first: the commit time is kept under the short one, which a
+-- later transaction takes again once x is frozen. An id past the newest is nobody's yet.
+CREATE FUNCTION confirmacion(x xid8) RETURNS timestamp LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN current_setting('track_commit_timestamp')::boolean
+                   AND x < pg_snapshot_xmax(pg_current_snapshot()) THEN
+           CASE WHEN pg_xact_status(x) = 'committed'
+                THEN en_el_reloj(pg_xact_commit_timestamp(xid(x))) END
+         END
+$$;
+
+-- The moment a draw closes: its date at its lottery's closing time of that weekday; null when that
+-- day sets none.
+CREATE FUNCTION cierre_del_sorteo(l loterias, fecha date) RETURNS timestamp
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT fecha + cierre_de(l, fecha) $$;
+
+-- Whether a write that committed at that moment did so in time for a draw: before it closed, within
+-- the grace, and before its result was first recorded. One with no closing time is fenced by its
+-- result alone. Null when the moment is not known.
+CREATE FUNCTION a_tiempo(confirmada timestamp, cierre timestamp, resultado timestamp)
+RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT (cierre IS NULL OR confirmada < cierre + gracia_de_cierre())
+     AND (resultado IS NULL OR confirmada < resultado)
+$$;
+
+-- When a sales point's line committed: as its verdict kept it, else as the server tells now. Null
+-- for a line of the back office, whose lines are not fenced, and when the server cannot tell.
+CREATE FUNCTION confirmacion_de_linea(d tickdeta) RETURNS timestamp
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN d.de_taquilla THEN coalesce(d.confirmada_el, confirmacion(d.venta)) END
+$$;
+
+-- Whether line d counts for a prize, in the draw of that lottery and result: by its kept verdict,
+-- else by when it committed, or without that when it was stored. A late line is still a sale, with
+-- its commission.
+CREATE FUNCTION linea_cuenta(d tickdeta, l loterias, r premiar) RETURNS boolean
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN d.tardia IS NOT NULL THEN NOT d.tardia
+              WHEN NOT d.de_taquilla THEN true
+              ELSE coalesce(a_tiempo(coalesce(confirmacion_de_linea(d), d.grabada_el),
+                                     cierre_del_sorteo(l, d.fechaticket), r.grabado_el),
+                            true) END
+$$;
+
+-- Whether a sales point's void of ticket t, committed at that moment, came too late to count: once
+-- the first of the ticket's draws had closed, within the grace, or had a result.
+CREATE FUNCTION anulacion_tardia(t tickets, confirmada timestamp) RETURNS boolean
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT confirmada IS NOT NULL AND EXISTS (
+    SELECT FROM tickdeta d
+    JOIN loterias l ON l.cod_lot = d.cod_lot
+    LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
+    WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket
+      AND NOT a_tiempo(confirmada, cierre_del_sorteo(l, d.fechaticket), r.grabado_el))
+$$;
+
+-- Whether ticket t stands voided by a sales point's void that came too late and that processing has
+-- not yet judged. It took the sale out of the books as it was stored; processing puts it back.
+CREATE FUNCTION anulacion_por_deshacer(t tickets) RETURNS boolean
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT t.estadoticket = 'ELI' AND t.anulacion IS NOT NULL AND t.anulacion_tardia IS NULL
+     AND anulacion_tardia(t, confirmacion(t.anulacion))
+$$;

@@ -1,0 +1,216 @@
+#include "db/sales_point.h"
+
+namespace quimbara::test {
+namespace {
+
+const QString kToday = "to_char(current_date, 'DD/MM/YYYY')";
+
+// A sales point's sale and void count as they commit, not as they are stored: these hold the
+// sales points' login's transactions open across the draw, as someone at a sales point can.
+class CommitTimesTest : public SalesPointTest {
+ protected:
+  void SetUp() override {
+    SalesPointTest::SetUp();
+    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VB002', 'CAJA2')");
+    closeAt("NUM", inMinutes(60));
+  }
+
+  void startAgain() {
+    sql("DELETE FROM pagos; DELETE FROM tickets; DELETE FROM premiar; DELETE FROM resumen_diario");
+    closeAt("NUM", inMinutes(60));
+  }
+
+  // A ticket of 10 on one number, as a sales point stores it.
+  static QString sale(const QString& seller, int ticket, const QString& number,
+                      const QString& lottery = "NUM") {
+    return QString(
+               "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
+               "VALUES (lpad('%2', 10, '0'), '%1', 10, 'S%1%2'); "
+               "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
+               "monto_normal) VALUES (lpad('%2', 10, '0'), '%1', current_date, '%4', '%3', 10)")
+        .arg(seller)
+        .arg(ticket)
+        .arg(number, lottery);
+  }
+
+  // Records today's result of a lottery as the back office does: it waits its patience for the
+  // sales being stored, and then goes on.
+  static QString result(const QString& lottery, const QString& terminal) {
+    return QString(
+               "SELECT grabapremios('0', %1, '', '', '', '%2', '', '', '', '', '', '', '', '', '', "
+               "'', '%3')")
+        .arg(kToday, terminal, lottery);
+  }
+
+  // The payment of VA001's ticket, by its user at the sales point or by ADMIN at the desk.
+  QString pay(int ticket, db::Connection& desk) {
+    const QString user = &desk == &point_ ? "CAJA1" : "ADMIN";
+    return run(desk, QString("SELECT return_value FROM pagaticketnew('SVA001%1', 'VA001', '%2', "
+                             "'1', '%1')")
+                         .arg(ticket)
+                         .arg(user))
+        .join("");
+  }
+  QString pay(int ticket) { return pay(ticket, point_); }
+
+  QString prize(const QString& seller, int ticket) {
+    return value(QString("SELECT estadoticket || ' ' || trim_scale(montopremio) FROM tickets "
+                         "WHERE vendedor = '%1' AND nroticket = lpad('%2', 10, '0')")
+                     .arg(seller)
+                     .arg(ticket));
+  }
+
+  // What db/checks/ lists as committed too late: the kind of write, its seller and ticket.
+  QStringList lateCommits() {
+    QStringList found;
+    for (const QString& row : discrepancies()) {
+      if (row.startsWith("late_commits: ")) found << row.section('|', 0, 2);
+    }
+    return found;
+  }
+
+  // Stores each sale after a savepoint of its own, on as many connections of the sales points'
+  // login, held open together while the back office runs `meanwhile`. Then it takes back every sale
+  // from the `kept`-th on, and commits the rest.
+  void holdOpen(const QStringList& sales, int connections, const QString& meanwhile, int kept) {
+    std::vector<std::unique_ptr<db::Connection>> others;
+    for (int i = 1; i < connections; ++i) {
+      others.push_back(std::make_unique<db::Connection>(pointAddress()));
+    }
+    const auto on = [&](qsizetype sale) -> db::Connection& {
+      return sale % connections == 0 ? point_ : *others[sale % connections - 1];
+    };
+    std::function<void(qsizetype)> hold = [&](qsizetype sale) {
+      if (sale < sales.size()) {
+        on(sale).transaction([&] {
+          run(on(sale), QString("SAVEPOINT venta%1; ").arg(sale) + sales[sale]);
+          hold(sale + 1);
+        });
+        return;
+      }
+      if (!meanwhile.isEmpty()) sql(meanwhile);
+      for (qsizetype back = sales.size() - 1; back >= kept; --back) {
+        run(on(back), QString("ROLLBACK TO SAVEPOINT venta%1").arg(back));
+      }
+    };
+    hold(0);
+  }
+};
+
+// The tickets on 12 and 13 are held open, on one connection or on two, and only the winner is
+// committed. Another lottery's result then has every lottery of the date processed at once.
+TEST_F(CommitTimesTest, ASaleCommittedAfterItsDrawClosedOrHadAResultWinsNothing) {
+  const struct {
+    const char* meanwhile;
+    QString statements;
+    bool wins;
+  } cases[] = {
+      {"its result is recorded and processed", result("NUM", "12") + "; " + processing(), false},
+      {"its draw closes a minute before", closing("NUM", inMinutes(-1)), false},
+      {"its draw closes within the grace", closing("NUM", fromNow("-2 seconds")), true},
+      {"nothing", "", true},
+  };
+  for (const auto& [meanwhile, statements, wins] : cases) {
+    for (const int connections : {1, 2}) {
+      const std::string what = std::string(meanwhile) + ", " + std::to_string(connections);
+      startAgain();
+      const QString loser = connections == 1 ? sale("VA001", 2, "13") : sale("VB002", 1, "13");
+      holdOpen({sale("VA001", 1, "12"), loser}, connections, statements, 1);
+      sql(result("NUM", "12") + "; " + result("ANI", "40") + "; " + processing());
+
+      EXPECT_EQ(value("SELECT count(*) FROM tickets"), "1") << what;
+      EXPECT_EQ(prize("VA001", 1), wins ? "ACT 600" : "ACT 0") << what;
+      // A late line is still a sale, with its commission.
+      EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario WHERE vendedor = 'VA001'"),
+                wins ? "10|600" : "10|0")
+          << what;
+      EXPECT_EQ(pay(1), wins ? "0" : "3") << what;
+      if (wins) {
+        EXPECT_THAT(lateCommits(), IsEmpty()) << what;
+      } else {
+        EXPECT_THAT(lateCommits(), ElementsAre("late_commits: jugada|VA001|0000000001")) << what;
+      }
+    }
+  }
+}
+
+// A line that counts, committed after its draw's processing looked, has a prize that is not yet
+// known, at the desk and at the sales point, until the draw is processed again.
+TEST_F(CommitTimesTest, APrizeThatProcessingHasNotSeenIsNotYetKnown) {
+  run(point_, sale("VA001", 1, "13"));
+  sql(result("NUM", "12") + "; " + processing());
+  // The back office's own login may sell on a draw with a result, and its lines count.
+  sql(sale("VA001", 2, "12"));
+  EXPECT_EQ(pay(2, point_), "4");
+  EXPECT_EQ(pay(2, sesion().conexion), "4");
+
+  sql(processing());
+  EXPECT_EQ(prize("VA001", 2), "ACT 600");
+  EXPECT_EQ(pay(2, point_), "0");
+  EXPECT_EQ(pay(1, sesion().conexion), "3");
+}
+
+// Processing the date again gives what the first processing found, whatever the terms say by then:
+// the server forgets commit times once their transactions are old.
+TEST_F(CommitTimesTest, TheVerdictIsKeptOnceReached) {
+  closeAt("ANI", inMinutes(60));
+  run(point_, sale("VA001", 1, "12", "ANI"));
+  holdOpen({sale("VA001", 2, "12")}, 1, closing("NUM", inMinutes(-1)), 1);
+  const QString both = result("NUM", "12") + "; " + result("ANI", "12") + "; " + processing();
+  sql(both);
+  ASSERT_EQ(prize("VA001", 1), "ACT 250");
+  ASSERT_EQ(prize("VA001", 2), "ACT 0");
+
+  // Judged by these closing times, the late line would be in time, and the other late; each draw
+  // is corrected and processed, and then corrected back.
+  closeAt("NUM", inMinutes(60));
+  closeAt("ANI", "'00:00:00'");
+  sql(result("NUM", "13") + "; " + result("ANI", "13") + "; " + processing());
+  sql(both);
+  EXPECT_EQ(prize("VA001", 1), "ACT 250");
+  EXPECT_EQ(prize("VA001", 2), "ACT 0");
+  EXPECT_THAT(lateCommits(), ElementsAre("late_commits: jugada|VA001|0000000002"));
+  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "20|250");
+}
+
+// A void held open past its ticket's closing time or result takes nothing out of the books: until
+// processing judges it the payment waits, and then pays the ticket. The sales points' login voids
+// any ticket; this one the back office sold, whose lines count whenever they commit, so that the
+// void's commit alone is judged.
+TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothingOut) {
+  const struct {
+    const char* meanwhile;
+    QString statements;
+    bool late;
+  } cases[] = {
+      {"its draw closes a minute before", closing("NUM", inMinutes(-1)), true},
+      {"its result is recorded", result("NUM", "12"), true},
+      {"nothing", "", false},
+  };
+  for (const auto& [meanwhile, statements, late] : cases) {
+    startAgain();
+    sql(sale("VA001", 1, "12"));
+    point_.transaction([&] {
+      run(point_,
+          "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1' "
+          "WHERE vendedor = 'VA001' AND nroticket = '0000000001'");
+      if (!statements.isEmpty()) sql(statements);
+    });
+    EXPECT_EQ(pay(1), late ? "4" : "9") << meanwhile;
+
+    sql(result("NUM", "12") + "; " + processing());
+    EXPECT_EQ(prize("VA001", 1), late ? "ACT 600" : "ELI 0") << meanwhile;
+    EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), late ? "10|600" : "0|0")
+        << meanwhile;
+    EXPECT_EQ(pay(1), late ? "0" : "9") << meanwhile;
+    if (late) {
+      EXPECT_THAT(lateCommits(), ElementsAre("late_commits: anulación|VA001|0000000001"))
+          << meanwhile;
+    } else {
+      EXPECT_THAT(lateCommits(), IsEmpty()) << meanwhile;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quimbara::test
