@@ -30,6 +30,22 @@ class SalesPointTest : public PrizeHouseTest {
     return address;
   }
 
+  // The server's words when `statements` are refused, as one transaction; empty when stored.
+  QString asPoint(const QString& statements) {
+    return refusal([&] { run(point_, statements); });
+  }
+  QString asBackOffice(const QString& statements) {
+    return refusal([&] { sql(statements); });
+  }
+  static QString refusal(const std::function<void()>& work) {
+    try {
+      work();
+      return {};
+    } catch (const Error& error) {
+      return error.description();
+    }
+  }
+
   // Whatever a refused statement must leave as it was.
   QStringList books() {
     return sql(R"(SELECT t::text FROM tickets t UNION ALL SELECT d::text FROM tickdeta d

@@ -1,0 +1,174 @@
+#include "db/sales_point.h"
+
+namespace quimbara::test {
+namespace {
+
+// What a sales point's login writes besides its sales means what it shows, as the back office's
+// own writes need not.
+class SalesPointWritesTest : public SalesPointTest {
+ protected:
+  // A row of NUM's accumulation table, but for the columns given with their SQL values.
+  static QString accumulated(const QMap<QString, QString>& changes = {}) {
+    QMap<QString, QString> row{
+        {"codvendedor", "'VA001'"}, {"usuario", "'CAJA1'"},
+        {"cod_lot", "'NUM'"},       {"fecha_acumulas", "to_char(current_date, 'DD/MM/YYYY')"},
+        {"numero_normal", "'57'"},  {"monto_normal", "10"}};
+    row.insert(changes);
+    return QString("INSERT INTO acumunumnumnum (%1) VALUES (%2)")
+        .arg(row.keys().join(", "), row.values().join(", "));
+  }
+};
+
+// The on-line monitor sums the rows of a number, and hides a number whose sum is not above 0.
+TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
+  sql(accumulated({{"numero_normal", "'58'"}}) + "; " +
+      accumulated({{"numero_normal", "'59'"}, {"monto_para", "-5"}}));
+  const QString number = "el número %1 debe ser de 2 o 3 dígitos, o ** y un dígito";
+  const struct {
+    QString statement, refused;
+  } cases[] = {
+      {accumulated({{"numero_normal", "'<b>'"}}), number.arg("<b>")},
+      {accumulated({{"numero_normal", "'7'"}}), number.arg("7")},
+      {accumulated({{"numero_normal", "'*7'"}}), number.arg("*7")},
+      {accumulated({{"numero_normal", "'**a'"}}), number.arg("**a")},
+      {accumulated({{"numero_normal", "'1a'"}}), number.arg("1a")},
+      {accumulated({{"numero_normal", "'١٢'"}}), number.arg("١٢")},
+      {accumulated({{"numero_normal", "NULL"}}), number.arg("")},
+      {accumulated({{"monto_normal", "-10"}}), "acumunumnumnum: el monto monto_normal es negativo"},
+      {accumulated({{"numero_normal", "'**7'"}, {"monto_normal", "NULL"}, {"monto_digito", "-1"}}),
+       "el monto monto_digito es negativo"},
+      {accumulated({{"codvendedor", "'ZZZZZ'"}}), "acumunumnumnum: el vendedor ZZZZZ no existe"},
+      {accumulated(), ""},
+      {accumulated({{"numero_normal", "'123'"}}), ""},
+      {accumulated({{"numero_normal", "'**7'"}, {"monto_normal", "NULL"}, {"monto_digito", "1"}}),
+       ""},
+      {accumulated({{"codvendedor", "'va001'"}, {"monto_normal", "0"}}), ""},
+      {"UPDATE acumunumnumnum SET monto_normal = monto_normal - 10 WHERE numero_normal = '58'", ""},
+      {"UPDATE acumunumnumnum SET monto_normal = monto_normal - 1 WHERE numero_normal = '58'",
+       "el monto monto_normal es negativo"},
+      // What a row held before is not refused again.
+      {"UPDATE acumunumnumnum SET monto_normal = 3 WHERE numero_normal = '59'", ""},
+      {"UPDATE acumunumnumnum SET numero_normal = '5' WHERE numero_normal = '59'", number.arg("5")},
+  };
+  for (const auto& [statement, refused] : cases) {
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(statement), "") << statement.toStdString();
+      continue;
+    }
+    EXPECT_THAT(asPoint(statement), Has(refused)) << statement.toStdString();
+    EXPECT_EQ(asBackOffice(statement), "") << "the back office's " << statement.toStdString();
+  }
+
+  // A new lottery's table is checked as it is made, and every one again after an upgrade, which
+  // makes the procedures anew.
+  sql("INSERT INTO loterias (cod_lot) VALUES ('NEW')");
+  const QString negative = accumulated({{"monto_normal", "-1"}});
+  EXPECT_THAT(asPoint(QString(negative).replace("acumunumnumnum", "acumunewnewnew")),
+              Has("acumunewnewnew: el monto monto_normal es negativo"));
+  runProgram(inSource("scripts/db"), {"upgrade", database()});
+  EXPECT_THAT(asPoint(negative), Has("acumunumnumnum: el monto monto_normal es negativo"));
+}
+
+// Where a sales point writes a text, as the statement that writes %1 there; `anyText` when that
+// column takes any other text, and `lines` when it may have lines.
+struct Place {
+  QString column, statement;
+  bool anyText = true, lines = false;
+};
+
+// A sales point's sale of one special line, with %1 in that column of the ticket or of its line.
+QString ticketWith(const QString& column) {
+  QMap<QString, QString> values{{"nroticket", "'0000000077'"},
+                                {"usuario", "'CAJA1'"},
+                                {"agencia", "'VA001'"},
+                                {"serial", "'S77'"},
+                                {"des_lot", "'Astral'"},
+                                {"num_especial", "'48'"},
+                                {"jugada", "'02'"},
+                                {"letras", "'Ari'"}};
+  if (values.contains(column)) values[column] = "%1";
+  return QString(R"(INSERT INTO tickets (nroticket, vendedor, usuario, agencia, montoticket, serial)
+                    VALUES (%1, 'VA001', %2, %3, 10, %4);
+                    INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, des_lot,
+                                          tipo_jugada, num_especial, montoespecial, especial,
+                                          jugada, letras)
+                    VALUES (%1, 'VA001', current_date, 'ESP', %5, '2', %6, 10, 'ZO', %7, %8))")
+      .arg(values["nroticket"], values["usuario"], values["agencia"], values["serial"],
+           values["des_lot"], values["num_especial"], values["jugada"], values["letras"]);
+}
+
+const Place kPlaces[] = {
+    {"tickets.nroticket", ticketWith("nroticket"), false},
+    {"tickets.usuario", ticketWith("usuario")},
+    {"tickets.agencia", ticketWith("agencia")},
+    {"tickets.serial", ticketWith("serial")},
+    {"tickets.usuario_anulacion",
+     ticketWith("") + "; UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = %1"},
+    {"tickdeta.des_lot", ticketWith("des_lot")},
+    {"tickdeta.num_especial", ticketWith("num_especial"), false},
+    {"tickdeta.jugada", ticketWith("jugada")},
+    {"tickdeta.letras", ticketWith("letras")},
+    {"acumunumnumnum.usuario",
+     "INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
+     "monto_normal) VALUES ('VA001', %1, 'NUM', to_char(current_date, 'DD/MM/YYYY'), '57', 10)"},
+    {"acumunumnumnum.numero_normal",
+     "INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
+     "monto_normal) VALUES ('VA001', 'CAJA1', 'NUM', to_char(current_date, 'DD/MM/YYYY'), %1, 10)",
+     false},
+    {"acumunumnumnum.jugada",
+     "INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
+     "montoespecial, especial, jugada) VALUES ('VA001', 'CAJA1', 'NUM', to_char(current_date, "
+     "'DD/MM/YYYY'), '48', 10, "
+     "'ZO', %1)"},
+    {"seriales.serial", "INSERT INTO seriales (serial, usuario) VALUES (%1, 'CAJA1')"},
+    {"seriales.usuario", "INSERT INTO seriales (serial, usuario) VALUES ('T1', %1)"},
+    {"mensajes.mensaje",
+     "INSERT INTO mensajes (codigo_vend, mensaje, vend_envia) VALUES ('@@@@@', %1, 'VA001')", true,
+     true},
+    {"premiarv.pri_triple",
+     "INSERT INTO premiarv (vendedor, cod_lot, fechapremio, pri_triple) "
+     "VALUES ('VA001', 'NUM', current_date, %1)"},
+    {"premiarv.jugada",
+     "INSERT INTO premiarv (vendedor, cod_lot, fechapremio) VALUES ('VA001', 'NUM', current_date); "
+     "UPDATE premiarv SET jugada = %1"},
+};
+
+// A text of two characters, which every column takes: one that a window would not show as it
+// reads, or that the sales point may write.
+const struct {
+  QString text;
+  bool shows, lineBreak = false;
+} kTexts[] = {
+    {R"(E'1\t')", false},     {R"(E'1\n')", false, true}, {R"(E'1\r')", false, true},
+    {R"(E'1\x1b')", false},   {R"(E'1\x7f')", false},     {R"(E'1\u0080')", false},
+    {R"(E'1\u009f')", false}, {R"(E'1\u061c')", false},   {R"(E'1\u200e')", false},
+    {R"(E'1\u200f')", false}, {R"(E'1\u202a')", false},   {R"(E'1\u202e')", false},
+    {R"(E'1\u2066')", false}, {R"(E'1\u2069')", false},   {"'Añ'", true},
+    {"'مر'", true},           {R"(E'1\u00a0')", true},    {R"(E'1\u200d')", true},
+    {R"(E'1\u202f')", true},  {R"(E'1\u206a')", true},
+};
+
+// A right-to-left override turned a ticket's line around in the windows, its amount included.
+TEST_F(SalesPointWritesTest, NoTextItWritesCarriesAControlOrBidirectionalCharacter) {
+  const auto forget = [this] {
+    sql("DELETE FROM tickets; DELETE FROM acumunumnumnum; DELETE FROM seriales; "
+        "DELETE FROM mensajes; DELETE FROM premiarv");
+  };
+  for (const auto& [text, shows, lineBreak] : kTexts) {
+    for (const auto& [column, statement, anyText, lines] : kPlaces) {
+      const QString writing = QString(statement).arg(text);
+      const std::string what = (column + " " + text).toStdString();
+      if (!shows && !(lines && lineBreak)) {
+        EXPECT_THAT(asPoint(writing), Has(column + " lleva un carácter de control o de formato"))
+            << what;
+        EXPECT_EQ(asBackOffice(writing), "") << "the back office's " << what;
+      } else if (anyText) {
+        EXPECT_EQ(asPoint(writing), "") << what;
+      }
+      forget();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quimbara::test
