@@ -381,10 +381,11 @@ BEGIN
       format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
              NEW.numero_normal::text)
     END,
-    (SELECT format('%s: el monto %s es negativo', TG_TABLE_NAME, min(key))
+    -- NaN, which the column takes, sorts above every number.
+    (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
      FROM jsonb_each_text(escrito)
      WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito', 'montoespecial')
-       AND value::numeric < 0
+       AND (value::numeric < 0 OR value::numeric = 'NaN')
      HAVING count(*) > 0),
     CASE WHEN escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
       format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text)

@@ -14,7 +14,7 @@ $$;
 -- Why a row that a sales point writes to `tabla` is refused for its texts; null when it is not.
 -- `fila` holds the columns it writes, and `con_saltos` those that may have lines.
 CREATE FUNCTION rechazo_de_texto(tabla text, fila jsonb, con_saltos text[] DEFAULT '{}')
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
+RETURNS text LANGUAGE sql STABLE AS $$
   SELECT format('%s.%s lleva un carácter de control o de formato', tabla, min(key))
   FROM jsonb_each_text(fila)
   WHERE NOT texto_limpio(value, key = ANY (con_saltos))

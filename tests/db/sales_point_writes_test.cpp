@@ -34,9 +34,11 @@ TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
       {accumulated({{"numero_normal", "'1a'"}}), number.arg("1a")},
       {accumulated({{"numero_normal", "'١٢'"}}), number.arg("١٢")},
       {accumulated({{"numero_normal", "NULL"}}), number.arg("")},
-      {accumulated({{"monto_normal", "-10"}}), "acumunumnumnum: el monto monto_normal es negativo"},
+      {accumulated({{"monto_normal", "-10"}}),
+       "acumunumnumnum: el monto monto_normal debe ser de 0 o más"},
       {accumulated({{"numero_normal", "'**7'"}, {"monto_normal", "NULL"}, {"monto_digito", "-1"}}),
-       "el monto monto_digito es negativo"},
+       "el monto monto_digito debe ser de 0 o más"},
+      {accumulated({{"monto_normal", "'NaN'"}}), "el monto monto_normal debe ser de 0 o más"},
       {accumulated({{"codvendedor", "'ZZZZZ'"}}), "acumunumnumnum: el vendedor ZZZZZ no existe"},
       {accumulated(), ""},
       {accumulated({{"numero_normal", "'123'"}}), ""},
@@ -45,7 +47,7 @@ TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
       {accumulated({{"codvendedor", "'va001'"}, {"monto_normal", "0"}}), ""},
       {"UPDATE acumunumnumnum SET monto_normal = monto_normal - 10 WHERE numero_normal = '58'", ""},
       {"UPDATE acumunumnumnum SET monto_normal = monto_normal - 1 WHERE numero_normal = '58'",
-       "el monto monto_normal es negativo"},
+       "el monto monto_normal debe ser de 0 o más"},
       // What a row held before is not refused again.
       {"UPDATE acumunumnumnum SET monto_normal = 3 WHERE numero_normal = '59'", ""},
       {"UPDATE acumunumnumnum SET numero_normal = '5' WHERE numero_normal = '59'", number.arg("5")},
@@ -64,9 +66,9 @@ TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
   sql("INSERT INTO loterias (cod_lot) VALUES ('NEW')");
   const QString negative = accumulated({{"monto_normal", "-1"}});
   EXPECT_THAT(asPoint(QString(negative).replace("acumunumnumnum", "acumunewnewnew")),
-              Has("acumunewnewnew: el monto monto_normal es negativo"));
+              Has("acumunewnewnew: el monto monto_normal debe ser de 0 o más"));
   runProgram(inSource("scripts/db"), {"upgrade", database()});
-  EXPECT_THAT(asPoint(negative), Has("acumunumnumnum: el monto monto_normal es negativo"));
+  EXPECT_THAT(asPoint(negative), Has("acumunumnumnum: el monto monto_normal debe ser de 0 o más"));
 }
 
 // Where a sales point writes a text, as the statement that writes %1 there; `anyText` when that
