@@ -175,6 +175,12 @@ TEST_F(PrizeProcessingTest, ATicketsLinesBookTheirPrizesTogether) {
     EXPECT_EQ(sql("SELECT montopremio FROM tickdeta ORDER BY linea"), lines) << what;
     EXPECT_THAT(tickets(), ElementsAre(ticket)) << what;
     EXPECT_EQ(value("SELECT premios FROM resumen_diario"), ticket.section('|', 0, 0)) << what;
+    // The line-up's account of the day: sales, less commission and the ticket's prize.
+    EXPECT_EQ(value(R"(SELECT cuenta = (SELECT sum(monto - comision) - max(t.montopremio)
+                                        FROM tickdeta, tickets t)
+                       FROM dsplup22(to_char(current_date, 'DD/MM/YYYY')) WHERE codven = 'VC003')"),
+              "t")
+        << what;
   }
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
