@@ -48,7 +48,7 @@ BEGIN
     falta := coalesce(
       rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD))),
       CASE WHEN TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
-        format('El número de ticket %s no es de dígitos, diez o más', NEW.nroticket)
+        format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket)
       END);
     IF falta IS NOT NULL THEN
       RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';

@@ -28,38 +28,6 @@ class SaleRefusalsTest : public SalesPointTest {
   }
 };
 
-using Values = QMap<QString, QString>;  // columns and their SQL values
-
-QString insertInto(const QString& table, const Values& values) {
-  return QString("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(table, values.keys().join(", "), values.values().join(", "));
-}
-
-// The INSERTs of a sales point's ticket of one line of 10 on NUM 57, but for the columns of
-// `line` and of `ticket` given.
-QString saleWith(const Values& line, const Values& ticket = {}) {
-  Values header{{"nroticket", "'0000000077'"},
-                {"vendedor", "'VA001'"},
-                {"montoticket", "10"},
-                {"serial", "'S77'"}};
-  header.insert(ticket);
-  Values detail{{"nroticket", header["nroticket"]},
-                {"vendedor", "'VA001'"},
-                {"fechaticket", "current_date"},
-                {"cod_lot", "'NUM'"},
-                {"num_normal", "'57'"},
-                {"monto_normal", "10"}};
-  detail.insert(line);
-  return insertInto("tickets", header) + "; " + insertInto("tickdeta", detail);
-}
-
-// A special play's line on that number.
-Values special(const QString& number) {
-  return {{"cod_lot", "'ESP'"},     {"tipo_jugada", "'2'"},   {"num_normal", "NULL"},
-          {"monto_normal", "NULL"}, {"num_especial", number}, {"montoespecial", "10"},
-          {"especial", "'ZO'"},     {"jugada", "'02'"}};
-}
-
 // The ticket's total and its lines, given as the INSERTs of a sales point.
 QString ticket(const QString& total, const QStringList& amounts) {
   QString statements =
@@ -126,10 +94,10 @@ TEST_F(SaleRefusalsTest, TicketAndLineNumbersAreDigitsOfACountTheirKindPlays) {
       {saleWith(special("'４８'")), ofSpecial},
       {saleWith(special("'4a'")), ofSpecial},
       {saleWith({}, {{"nroticket", "'-9006'"}}),
-       "El número de ticket -9006 no es de dígitos, diez o más"},
-      {saleWith({}, {{"nroticket", "'9006'"}}), "no es de dígitos, diez o más"},
-      {saleWith({}, {{"nroticket", "'000000900A'"}}), "no es de dígitos, diez o más"},
-      {saleWith({}, {{"nroticket", "'000000 9006'"}}), "no es de dígitos, diez o más"},
+       "El número de ticket -9006 debe ser de diez dígitos o más"},
+      {saleWith({}, {{"nroticket", "'9006'"}}), "debe ser de diez dígitos o más"},
+      {saleWith({}, {{"nroticket", "'000000900A'"}}), "debe ser de diez dígitos o más"},
+      {saleWith({}, {{"nroticket", "'000000 9006'"}}), "debe ser de diez dígitos o más"},
       {saleWith({{"num_normal", "'5'"}}), ""},
       {saleWith({{"num_normal", "'12 '"}}), ""},
       {saleWith({{"num_normal", "'123'"}}), ""},

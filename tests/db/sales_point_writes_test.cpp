@@ -3,21 +3,18 @@
 namespace quimbara::test {
 namespace {
 
-// What a sales point's login writes besides its sales means what it shows, as the back office's
-// own writes need not.
-class SalesPointWritesTest : public SalesPointTest {
- protected:
-  // A row of NUM's accumulation table, but for the columns given with their SQL values.
-  static QString accumulated(const QMap<QString, QString>& changes = {}) {
-    QMap<QString, QString> row{
-        {"codvendedor", "'VA001'"}, {"usuario", "'CAJA1'"},
-        {"cod_lot", "'NUM'"},       {"fecha_acumulas", "to_char(current_date, 'DD/MM/YYYY')"},
-        {"numero_normal", "'57'"},  {"monto_normal", "10"}};
-    row.insert(changes);
-    return QString("INSERT INTO acumunumnumnum (%1) VALUES (%2)")
-        .arg(row.keys().join(", "), row.values().join(", "));
-  }
-};
+// A row of NUM's accumulation table, but for the columns given.
+QString accumulated(const Values& changes = {}) {
+  Values row{{"codvendedor", "'VA001'"}, {"usuario", "'CAJA1'"},
+             {"cod_lot", "'NUM'"},       {"fecha_acumulas", "to_char(current_date, 'DD/MM/YYYY')"},
+             {"numero_normal", "'57'"},  {"monto_normal", "10"}};
+  row.insert(changes);
+  return insertInto("acumunumnumnum", row);
+}
+
+// What a sales point's login writes means what it shows; the back office's own writes are not
+// checked so.
+using SalesPointWritesTest = SalesPointTest;
 
 // The on-line monitor sums the rows of a number, and hides a number whose sum is not above 0.
 TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
@@ -78,50 +75,32 @@ struct Place {
   bool anyText = true, lines = false;
 };
 
-// A sales point's sale of one special line, with %1 in that column of the ticket or of its line.
-QString ticketWith(const QString& column) {
-  QMap<QString, QString> values{{"nroticket", "'0000000077'"},
-                                {"usuario", "'CAJA1'"},
-                                {"agencia", "'VA001'"},
-                                {"serial", "'S77'"},
-                                {"des_lot", "'Astral'"},
-                                {"num_especial", "'48'"},
-                                {"jugada", "'02'"},
-                                {"letras", "'Ari'"}};
-  if (values.contains(column)) values[column] = "%1";
-  return QString(R"(INSERT INTO tickets (nroticket, vendedor, usuario, agencia, montoticket, serial)
-                    VALUES (%1, 'VA001', %2, %3, 10, %4);
-                    INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, des_lot,
-                                          tipo_jugada, num_especial, montoespecial, especial,
-                                          jugada, letras)
-                    VALUES (%1, 'VA001', current_date, 'ESP', %5, '2', %6, 10, 'ZO', %7, %8))")
-      .arg(values["nroticket"], values["usuario"], values["agencia"], values["serial"],
-           values["des_lot"], values["num_especial"], values["jugada"], values["letras"]);
+// A sales point's sale of one special line, with %1 in that column of the line.
+QString specialWith(const QString& column) {
+  Values line = special("'48'");
+  line.insert({{"des_lot", "'Astral'"}, {"letras", "'Ari'"}});
+  line[column] = "%1";
+  return saleWith(line);
 }
 
 const Place kPlaces[] = {
-    {"tickets.nroticket", ticketWith("nroticket"), false},
-    {"tickets.usuario", ticketWith("usuario")},
-    {"tickets.agencia", ticketWith("agencia")},
-    {"tickets.serial", ticketWith("serial")},
+    {"tickets.nroticket", saleWith({}, {{"nroticket", "%1"}}), false},
+    {"tickets.usuario", saleWith({}, {{"usuario", "%1"}})},
+    {"tickets.agencia", saleWith({}, {{"agencia", "%1"}})},
+    {"tickets.serial", saleWith({}, {{"serial", "%1"}})},
     {"tickets.usuario_anulacion",
-     ticketWith("") + "; UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = %1"},
-    {"tickdeta.des_lot", ticketWith("des_lot")},
-    {"tickdeta.num_especial", ticketWith("num_especial"), false},
-    {"tickdeta.jugada", ticketWith("jugada")},
-    {"tickdeta.letras", ticketWith("letras")},
-    {"acumunumnumnum.usuario",
-     "INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
-     "monto_normal) VALUES ('VA001', %1, 'NUM', to_char(current_date, 'DD/MM/YYYY'), '57', 10)"},
-    {"acumunumnumnum.numero_normal",
-     "INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
-     "monto_normal) VALUES ('VA001', 'CAJA1', 'NUM', to_char(current_date, 'DD/MM/YYYY'), %1, 10)",
-     false},
-    {"acumunumnumnum.jugada",
-     "INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
-     "montoespecial, especial, jugada) VALUES ('VA001', 'CAJA1', 'NUM', to_char(current_date, "
-     "'DD/MM/YYYY'), '48', 10, "
-     "'ZO', %1)"},
+     saleWith({}) + "; UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = %1"},
+    {"tickdeta.des_lot", specialWith("des_lot")},
+    {"tickdeta.num_especial", specialWith("num_especial"), false},
+    {"tickdeta.jugada", specialWith("jugada")},
+    {"tickdeta.letras", specialWith("letras")},
+    {"acumunumnumnum.usuario", accumulated({{"usuario", "%1"}})},
+    {"acumunumnumnum.numero_normal", accumulated({{"numero_normal", "%1"}}), false},
+    {"acumunumnumnum.jugada", accumulated({{"numero_normal", "'48'"},
+                                           {"monto_normal", "NULL"},
+                                           {"montoespecial", "10"},
+                                           {"especial", "'ZO'"},
+                                           {"jugada", "%1"}})},
     {"seriales.serial", "INSERT INTO seriales (serial, usuario) VALUES (%1, 'CAJA1')"},
     {"seriales.usuario", "INSERT INTO seriales (serial, usuario) VALUES ('T1', %1)"},
     {"mensajes.mensaje",
