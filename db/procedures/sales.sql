@@ -43,13 +43,16 @@ BEGIN
   IF TG_OP = 'INSERT' THEN
     NEW.de_taquilla := es_taquilla();
   END IF;
-  -- What a sales point writes on a ticket, and the number it is found and paid by.
+  -- What a sales point writes on a ticket, and the number it is found and paid by. Its texts are
+  -- looked at one by one only when one of them is not clean, as a sale seldom has.
   IF NEW.de_taquilla AND TG_OP = 'INSERT' OR TG_OP = 'UPDATE' AND es_taquilla() THEN
-    falta := coalesce(
-      rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD))),
-      CASE WHEN TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
-        format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket)
-      END);
+    IF NOT texto_limpio(concat(NEW.nroticket, NEW.vendedor, NEW.usuario, NEW.agencia,
+                               NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
+      falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
+    END IF;
+    IF falta IS NULL AND TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
+      falta := format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket);
+    END IF;
     IF falta IS NOT NULL THEN
       RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
     END IF;
