@@ -83,6 +83,8 @@ TEST_F(SaleRefusalsTest, TicketAndLineNumbersAreDigitsOfACountTheirKindPlays) {
   const struct {
     QString sale, refused;
   } cases[] = {
+      {saleWith({{"num_normal", R"(E'\n99')"}}),
+       "tickdeta.num_normal lleva un carácter de control o de formato"},
       {saleWith({{"num_normal", "'<b>'"}}), "Jugada <b> del ticket 0000000077: " + normal},
       {saleWith({{"num_normal", "'١٢٣'"}}), normal},  // digits of another script
       {saleWith({{"num_normal", "'-9'"}}), normal},
