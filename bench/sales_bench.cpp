@@ -5,12 +5,15 @@ namespace {
 
 // What our triggers add to the work of a sales point, whose every line the database checks.
 TEST_F(Bench, Sale) {
-  // The tickets' totals are checked at commit, which a rolled-back repetition never reaches.
+  // The tickets' totals are checked at commit, which a rolled-back repetition never reaches. Their
+  // numbers are above the large house's.
   const auto sellHundred = [&] {
     run(sesion().conexion, R"(DO $$ BEGIN FOR n IN 1..100 LOOP
-      INSERT INTO tickets (nroticket, vendedor, montoticket) VALUES ('B' || n, '00001', 50);
+      INSERT INTO tickets (nroticket, vendedor, montoticket)
+      VALUES ('9' || lpad(n::text, 9, '0'), '00001', 50);
       INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, monto_normal)
-      SELECT 'B' || n, '00001', current_date, 'L0' || i, '12', 10 FROM generate_series(1, 5) i;
+      SELECT '9' || lpad(n::text, 9, '0'), '00001', current_date, 'L0' || i, '12', 10
+      FROM generate_series(1, 5) i;
     END LOOP; END $$;
     SET CONSTRAINTS ALL IMMEDIATE)");
   };

@@ -164,9 +164,17 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' 
 -- not yet judged. A line or a void being judged comes with its verdict (`xtardia`: whether it
 -- committed too late to count, null for the rest) and with when it committed.
 --
+-- A ticket books the sum of its lines, so their prizes are booked together: when the prizes due
+-- to a ticket's lines, in every lottery, could not be stored together, none of its lines books a
+-- prize, and db/checks/ lists them. A result of one lottery can so change what a line of another
+-- books: the lines of the date's draws already processed are brought to it as well, and so is
+-- every line of a ticket whose lines would otherwise carry more than can be stored together (one
+-- keeps the prize of a result since corrected).
+--
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
--- number. Only those can win, so only they are judged by when they committed: judging and writing
--- every line of a day would cost processing many times over.
+-- number of the date, in any lottery: a line that is due no prize is on no drawn number. Only those
+-- can win, so only they are judged by when they committed: judging and writing every line of a day
+-- would cost processing many times over.
 --
 -- enable_nestloop = off makes that pass a plan of hash and merge joins: the day's lines are read
 -- once, and loterias, premiar, ven_lot, lotespec and vendespec once each, into a hash or a sort.
@@ -182,7 +190,9 @@ RETURNS TABLE (xvendedor varchar, xnroticket varchar, xlinea bigint, xdebido num
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_custom_plan SET enable_nestloop = off AS $$
 DECLARE
   sorteados text[] := ARRAY(SELECT r.cod_lot || unnest(numeros_sorteados(r)) FROM premiar r
-                            WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas));
+                            WHERE r.fechapremio = fecha);
+  procesadas text[] := ARRAY(SELECT r.cod_lot FROM premiar r
+                             WHERE r.fechapremio = fecha AND r.procesado = 'S');
 BEGIN
   RETURN QUERY
   WITH lineas AS MATERIALIZED (
@@ -191,8 +201,12 @@ BEGIN
       AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
   SELECT vendedor, nroticket, linea, asentable, CASE WHEN por_juzgar THEN NOT cuenta END,
          CASE WHEN por_juzgar THEN confirmada END
-  FROM lineas, LATERAL (SELECT premio_asentable(debido)) AS a (asentable)
-  WHERE cod_lot = ANY (elegidas)
+  FROM (SELECT *, sum(premio_asentable(debido)) OVER ticket AS debido_ticket,
+               sum(greatest(premio_asentable(debido), montopremio)) OVER ticket AS tope_ticket
+        FROM lineas WINDOW ticket AS (PARTITION BY vendedor, nroticket)) l,
+       LATERAL (SELECT CASE WHEN cabe_en_monto(debido_ticket) THEN premio_asentable(debido)
+                            ELSE 0 END) AS a (asentable)
+  WHERE (cod_lot = ANY (elegidas || procesadas) OR NOT cabe_en_monto(tope_ticket))
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio) OR por_juzgar)
   UNION ALL
   SELECT vendedor, nroticket, NULL, NULL, NULL, NULL

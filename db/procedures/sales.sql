@@ -65,6 +65,20 @@ BEGIN
     -- The id of another server's transaction, in a restored dump, would name one of this.
     NEW.anulacion := NULL;
   END IF;
+  -- What a sales point writes on a ticket, and the number it is found and paid by. Its texts are
+  -- looked at one by one only when one of them is not clean, as a sale seldom has.
+  IF NEW.de_taquilla AND TG_OP = 'INSERT' OR TG_OP = 'UPDATE' AND es_taquilla() THEN
+    IF NOT texto_limpio(concat(NEW.nroticket, NEW.vendedor, NEW.usuario, NEW.agencia,
+                               NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
+      falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
+    END IF;
+    IF falta IS NULL AND TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
+      falta := format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket);
+    END IF;
+    IF falta IS NOT NULL THEN
+      RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
+    END IF;
+  END IF;
   IF TG_OP = 'INSERT' AND NEW.de_taquilla THEN
     -- Its lines are above 0 and sum to it.
     IF NEW.montoticket > 0 IS NOT TRUE THEN
@@ -152,20 +166,36 @@ EXECUTE FUNCTION seguir_ticket();
 
 -- Why a sales point's line d, of a ticket of that total, is refused; null when it is not. No
 -- sales-point program would send such a line (docs/sales-points.md). `anteriores` is the amount of
--- the ticket's lines stored before it, and `resultado` whether its draw has a result. A single
--- expression, which the planner inlines into preparar_linea(): PL/pgSQL prepares it once for the
--- transaction, and a line passes it its rows without a call that would copy them.
-CREATE FUNCTION rechazo_de_linea(d tickdeta, total numeric, anteriores numeric, resultado boolean,
-                                 l loterias, vl ven_lot, le lotespec, ve vendespec)
+-- the ticket's lines stored before it and `topes` the sum of their tope_de_premio, and `resultado`
+-- whether its draw has a result. A single expression, which the planner inlines into
+-- preparar_linea(): PL/pgSQL prepares it once for the transaction, and a line passes it its rows
+-- without a call that would copy them. Its texts come first, so that no message repeats a
+-- character that would turn it around.
+CREATE FUNCTION rechazo_de_linea(d tickdeta, total numeric, anteriores numeric, topes numeric,
+                                 resultado boolean, l loterias, vl ven_lot, le lotespec,
+                                 ve vendespec)
 RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE
+    WHEN NOT texto_limpio(concat(d.nroticket, d.vendedor, d.cod_lot, d.des_lot, d.tipo_jugada,
+                                 d.num_normal, d.num_especial, d.especial, d.jugada, d.letras))
+    THEN
+      rechazo_de_texto('tickdeta', to_jsonb(d))
     WHEN d.monto <= 0 THEN
       format('Jugada %s del ticket %s: el monto debe ser mayor que cero', d.numero, d.nroticket)
+    -- Digits, as many as its kind plays (clase_de_linea()).
+    WHEN d.clase IS NULL OR d.numero !~ '^[0-9]+$' THEN
+      format('Jugada %s del ticket %s: el número debe ser de %s dígitos', d.numero, d.nroticket,
+             CASE d.tipo_jugada WHEN '2' THEN '2 o 3' ELSE '1 a 4' END)
     WHEN total < anteriores + d.monto THEN
       format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
-    WHEN NOT cabe_en_monto(premio_tope(d.monto, d.clase, l, vl, le, ve))
-         AND NOT cabe_en_monto(premio_mayor(d, l, vl, le, ve)) THEN
+    WHEN NOT cabe_en_monto(d.tope_de_premio) AND NOT cabe_en_monto(premio_mayor(d, l, vl, le, ve))
+    THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
+    -- Processing books the prizes of a ticket together (premios_por_corregir()).
+    WHEN NOT cabe_en_monto(topes + d.tope_de_premio)
+         AND NOT cabe_en_monto(premios_mayores(d.vendedor, d.nroticket)
+                               + premio_mayor(d, l, vl, le, ve)) THEN
+      format('Ticket %s: sus premios juntos no caben en un monto', d.nroticket)
     WHEN d.fechaticket < d.grabada_el::date THEN
       format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
     WHEN d.fechaticket = d.grabada_el::date AND d.grabada_el::time > cierre_de(l, d.fechaticket)
@@ -175,6 +205,20 @@ RETURNS text LANGUAGE sql STABLE AS $$
       format('El sorteo de %s del %s ya tiene resultado', d.cod_lot,
              to_char(d.fechaticket, 'DD/MM/YYYY'))
   END
+$$;
+
+-- The largest prizes of a ticket's stored lines together, each in its lottery and on its seller's
+-- terms. Asked only when their bounds do not fit, which a sale seldom reaches.
+CREATE FUNCTION premios_mayores(xvendedor text, xnroticket text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(premio_mayor(d, l, vl, le, ve)), 0)
+  FROM tickdeta d
+  JOIN loterias l ON l.cod_lot = d.cod_lot
+  LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot
+  LEFT JOIN lotespec le ON le.cod_lot = d.cod_lot AND le.especial = d.especial
+  LEFT JOIN vendespec ve
+    ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial
+  WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
 $$;
 
 -- An unknown code is left as it came, for the foreign key to refuse. It runs with its owner's
@@ -195,6 +239,7 @@ DECLARE
   ve vendespec;
   -- What else a sales point's line is checked by (rechazo_de_linea()).
   anteriores numeric;
+  topes numeric;
   resultado boolean;
   falta text;
 BEGIN
@@ -263,17 +308,20 @@ BEGIN
       WHERE codvendedor = NEW.vendedor AND cod_lot = NEW.cod_lot AND especial = NEW.especial;
     END IF;
     NEW.tasa_comision := tasa_de_comision(NEW.clase, l, vl, le, ve);
+    -- Rounded as a prize is: no prize of the line rounds above it.
+    NEW.tope_de_premio := round(premio_tope(NEW.monto, NEW.clase, l, vl, le, ve), 3);
     IF ticket.propia AND ticket.de_taquilla THEN
       -- Its ticket holds the lock of its date's draws, and this query takes a snapshot of its
       -- own: a result recorded meanwhile is seen. The ticket's total is checked as the sale
       -- commits (cuadrar_ticket()), but the login may have that done sooner: a line that takes
       -- its ticket past its total is refused here, so that none follows an early check.
-      SELECT (SELECT coalesce(sum(x.monto), 0) FROM tickdeta x
-              WHERE x.vendedor = NEW.vendedor AND x.nroticket = NEW.nroticket),
+      SELECT coalesce(sum(x.monto), 0), coalesce(sum(x.tope_de_premio), 0),
              EXISTS (SELECT FROM premiar r
                      WHERE r.fechapremio = NEW.fechaticket AND r.cod_lot = NEW.cod_lot)
-      INTO anteriores, resultado;
-      falta := rechazo_de_linea(NEW, ticket.montoticket, anteriores, resultado, l, vl, le, ve);
+      INTO anteriores, topes, resultado
+      FROM tickdeta x WHERE x.vendedor = NEW.vendedor AND x.nroticket = NEW.nroticket;
+      falta := rechazo_de_linea(NEW, ticket.montoticket, anteriores, topes, resultado, l, vl, le,
+                                ve);
       IF falta IS NOT NULL THEN
         RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
       END IF;
@@ -383,9 +431,59 @@ BEGIN
   EXECUTE format('CREATE INDEX %I ON %I (codvendedor, usuario, cod_lot, fecha_acumulas,
                                          numero_normal)', 'indi' || tabla, tabla);
   EXECUTE format('CREATE INDEX %I ON %I (fecha_acumulas)', 'fecha' || tabla, tabla);
+  PERFORM vigilar_acumulado(NEW.cod_lot);
   PERFORM derechos_acumulado(NEW.cod_lot, rol) FROM taquillas() rol;
   RETURN NULL;
 END $$;
 
 CREATE TRIGGER acumulado AFTER INSERT OR DELETE ON loterias
 FOR EACH ROW EXECUTE FUNCTION mantener_acumulado();
+
+-- A sales point's accumulation row is written as docs/sales-points.md writes it: the on-line
+-- monitor sums the rows by number, and hides a number whose sum is not above 0. Only what a write
+-- gives or changes is checked, so that a row stored before stays as it was. It runs with its
+-- owner's rights, since the sellers are looked up as the login may not.
+CREATE FUNCTION revisar_acumulado() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  escrito jsonb;
+  falta text;
+BEGIN
+  IF NOT es_taquilla() THEN
+    RETURN NEW;
+  END IF;
+  escrito := lo_escrito(to_jsonb(NEW), to_jsonb(OLD));
+  falta := coalesce(
+    rechazo_de_texto(TG_TABLE_NAME, escrito),
+    -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
+    CASE WHEN escrito ? 'numero_normal'
+              AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
+      format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
+             NEW.numero_normal::text)
+    END,
+    -- NaN, which the column takes, sorts above every number.
+    (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
+     FROM jsonb_each_text(escrito)
+     WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito', 'montoespecial')
+       AND (value::numeric < 0 OR value::numeric = 'NaN')
+     HAVING count(*) > 0),
+    CASE WHEN escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
+      format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text)
+    END);
+  IF falta IS NOT NULL THEN
+    RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN NEW;
+END $$;
+
+-- Puts revisar_acumulado() on a lottery's accumulation table: on a new lottery's as it is made,
+-- and on every one as the procedures are loaded again.
+CREATE FUNCTION vigilar_acumulado(xcod_lot text) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF to_regclass(quote_ident(tabla_acumulado(xcod_lot))) IS NOT NULL THEN
+    EXECUTE format('CREATE OR REPLACE TRIGGER revisar BEFORE INSERT OR UPDATE ON %I
+                    FOR EACH ROW EXECUTE FUNCTION revisar_acumulado()', tabla_acumulado(xcod_lot));
+  END IF;
+END $$;
+
+SELECT vigilar_acumulado(cod_lot) FROM loterias;

@@ -10,22 +10,46 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT (abs(hashtextextended(semilla, 1) / 2) % tope)::integer
 $$;
 
--- Adds a ticket's lines to the accumulation tables, or takes them out with signo -1.
+-- Adds a ticket's lines to the accumulation tables or, with signo -1, takes them out again from
+-- the rows that its sale added: no amount there is ever below 0.
 CREATE FUNCTION muestra.acumular(xvendedor text, xnroticket text, signo integer) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   loteria text;
+  tabla text;
+  f record;
 BEGIN
   FOR loteria IN SELECT DISTINCT cod_lot FROM tickdeta
                  WHERE vendedor = xvendedor AND nroticket = xnroticket ORDER BY 1 LOOP
-    EXECUTE format('INSERT INTO %I SELECT * FROM muestra.acumulado($1, $2, $3, $4)',
-                   'acumu' || repeat(lower(loteria), 3))
-    USING xvendedor, xnroticket, loteria, signo;
+    tabla := 'acumu' || repeat(lower(loteria), 3);
+    IF signo > 0 THEN
+      EXECUTE format('INSERT INTO %I SELECT * FROM muestra.acumulado($1, $2, $3)', tabla)
+      USING xvendedor, xnroticket, loteria;
+      CONTINUE;
+    END IF;
+    FOR f IN SELECT * FROM muestra.acumulado(xvendedor, xnroticket, loteria) LOOP
+      EXECUTE format($q$
+        UPDATE %1$I
+        SET monto_normal = monto_normal - $8, monto_para = monto_para - $9,
+            monto_parb = monto_parb - $10, monto_digito = monto_digito - $11,
+            montoespecial = montoespecial - $12
+        WHERE ctid = (SELECT ctid FROM %1$I
+                      WHERE (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal,
+                             especial, jugada, monto_normal, monto_para, monto_parb,
+                             monto_digito, montoespecial)
+                            IS NOT DISTINCT FROM
+                            ($1::char(5), $2::char(5), $3::char(3), $4::char(10), $5::char(3),
+                             $6::char(3), $7::char(2), $8, $9, $10, $11, $12)
+                      LIMIT 1 FOR UPDATE)$q$, tabla)
+      USING f.codvendedor, f.usuario, f.cod_lot, f.fecha_acumulas, f.numero_normal, f.especial,
+            f.jugada, f.monto_normal, f.monto_para, f.monto_parb, f.monto_digito,
+            f.montoespecial;
+    END LOOP;
   END LOOP;
 END $$;
 
 -- The accumulation rows of a ticket's lines in one lottery. A combo gives one for each animal.
-CREATE FUNCTION muestra.acumulado(xvendedor text, xnroticket text, xcod_lot text, signo integer)
+CREATE FUNCTION muestra.acumulado(xvendedor text, xnroticket text, xcod_lot text)
 RETURNS TABLE (codvendedor text, usuario text, cod_lot text, fecha_acumulas text,
                numero_normal text, monto_normal numeric, monto_para numeric, monto_parb numeric,
                monto_digito numeric, montoespecial numeric, especial text, jugada text)
@@ -33,15 +57,16 @@ LANGUAGE sql STABLE AS $$
   SELECT t.vendedor, t.usuario, d.cod_lot, to_char(t.fechaticket, 'DD/MM/YYYY'),
          CASE d.clase WHEN 'Dg' THEN '**' || d.numero
                       WHEN 'Co' THEN substr(d.numero, animal * 2 - 1, 2) ELSE d.numero END,
-         CASE WHEN d.clase IN ('Te', 'Tp') THEN signo * d.monto END,
-         CASE WHEN d.clase = 'Co' AND animal = 1 THEN signo * d.monto END,
-         CASE WHEN d.clase = 'Co' AND animal = 2 THEN signo * d.monto END,
-         CASE WHEN d.clase = 'Dg' THEN signo * d.monto END,
-         CASE WHEN d.tipo_jugada = '2' THEN signo * d.monto END,
+         CASE WHEN d.clase IN ('Te', 'Tp') THEN m.monto END,
+         CASE WHEN d.clase = 'Co' AND animal = 1 THEN m.monto END,
+         CASE WHEN d.clase = 'Co' AND animal = 2 THEN m.monto END,
+         CASE WHEN d.clase = 'Dg' THEN m.monto END,
+         CASE WHEN d.tipo_jugada = '2' THEN m.monto END,
          d.especial, d.jugada
   FROM tickets t
   JOIN tickdeta d USING (vendedor, nroticket),
-       generate_series(1, CASE d.clase WHEN 'Co' THEN 2 ELSE 1 END) animal
+       generate_series(1, CASE d.clase WHEN 'Co' THEN 2 ELSE 1 END) animal,
+       LATERAL (SELECT round(d.monto)) AS m (monto)  -- in whole units, as the table keeps them
   WHERE t.vendedor = xvendedor AND t.nroticket = xnroticket AND d.cod_lot = xcod_lot
 $$;
 

@@ -13,6 +13,8 @@ TEST_F(ProceduresTest, EveryStatementPassesPlpgsqlCheck) {
   superuser.open({"127.0.0.1", qEnvironmentVariable("QUIMBARA_PORT"), database(), "postgres",
                   sys::readText(serverFolder() + "/postgres.password").trimmed()});
   run(superuser, "CREATE EXTENSION plpgsql_check");
+  // A lottery's accumulation table carries a trigger of its own, which is checked on it.
+  sql("INSERT INTO loterias (cod_lot) VALUES ('CHK')");
   // A function that several triggers share is checked with every transition table they give it.
   EXPECT_THAT(sql(R"(
       SELECT p.proname, c.lineno, c.message, c.detail

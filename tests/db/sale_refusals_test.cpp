@@ -6,22 +6,6 @@ namespace {
 // What a sales point's login may not sell, and the back office's own login still may.
 class SaleRefusalsTest : public SalesPointTest {
  protected:
-  // The server's words when `statements` are refused, as one transaction; empty when stored.
-  QString asPoint(const QString& statements) {
-    return refusal([&] { run(point_, statements); });
-  }
-  QString asBackOffice(const QString& statements) {
-    return refusal([&] { sql(statements); });
-  }
-  static QString refusal(const std::function<void()>& work) {
-    try {
-      work();
-      return {};
-    } catch (const Error& error) {
-      return error.description();
-    }
-  }
-
   static QString sale(const QString& lines, int daysAgo = 0) {
     return QString("SELECT muestra.vender('VA001', '{%1}', current_date - %2)")
         .arg(lines)
@@ -73,6 +57,52 @@ TEST_F(SaleRefusalsTest, EveryLineIsMoneyAndTheTicketTheirSum) {
   for (const auto& [statements, refused] : cases) {
     sql("DELETE FROM tickets WHERE nroticket = '0000000077'");
     EXPECT_EQ(asBackOffice(statements), "") << "the back office's " << statements.toStdString();
+  }
+}
+
+// A ticket is found and paid by its number, and a line wins by its digits: a text of no such
+// number would be booked, with commission, as a line that never wins.
+TEST_F(SaleRefusalsTest, TicketAndLineNumbersAreDigitsOfACountTheirKindPlays) {
+  const QString normal = "el número debe ser de 1 a 4 dígitos";
+  const QString ofSpecial = "el número debe ser de 2 o 3 dígitos";
+  const struct {
+    QString sale, refused;
+  } cases[] = {
+      {saleWith({{"num_normal", R"(E'\n99')"}}),
+       "tickdeta.num_normal lleva un carácter de control o de formato"},
+      {saleWith({{"num_normal", "'<b>'"}}), "Jugada <b> del ticket 0000000077: " + normal},
+      {saleWith({{"num_normal", "'١٢٣'"}}), normal},  // digits of another script
+      {saleWith({{"num_normal", "'-9'"}}), normal},
+      {saleWith({{"num_normal", "' 12'"}}), normal},
+      {saleWith({{"num_normal", "'1.5'"}}), normal},
+      {saleWith({{"num_normal", "''"}}), normal},
+      {saleWith({{"num_normal", "NULL"}}), normal},
+      {saleWith(special("'5'")), ofSpecial},
+      {saleWith(special("'４８'")), ofSpecial},
+      {saleWith(special("'4a'")), ofSpecial},
+      {saleWith({}, {{"nroticket", "'-9006'"}}),
+       "El número de ticket -9006 debe ser de diez dígitos o más"},
+      {saleWith({}, {{"nroticket", "'9006'"}}), "debe ser de diez dígitos o más"},
+      {saleWith({}, {{"nroticket", "'000000900A'"}}), "debe ser de diez dígitos o más"},
+      {saleWith({}, {{"nroticket", "'000000 9006'"}}), "debe ser de diez dígitos o más"},
+      {saleWith({{"num_normal", "'5'"}}), ""},
+      {saleWith({{"num_normal", "'12 '"}}), ""},
+      {saleWith({{"num_normal", "'123'"}}), ""},
+      {saleWith({{"num_normal", "'0311'"}, {"cod_lot", "'PAR'"}}), ""},
+      {saleWith(special("'48'")), ""},
+      {saleWith(special("'348'")), ""},
+      {saleWith({}, {{"nroticket", "'00000000077'"}}), ""},
+  };
+  for (const auto& [sale, refused] : cases) {
+    const QStringList before = books();
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(sale), "") << sale.toStdString();
+    } else {
+      EXPECT_THAT(asPoint(sale), Has(refused)) << sale.toStdString();
+      EXPECT_EQ(books(), before) << sale.toStdString();
+      EXPECT_EQ(asBackOffice(sale), "") << "the back office's " << sale.toStdString();
+    }
+    sql("DELETE FROM tickets");
   }
 }
 
@@ -189,23 +219,38 @@ TEST_F(SaleRefusalsTest, ASaleIsStoredInReadCommitted) {
 }
 
 // Whichever factors a line wins by, the seller's or the lottery's: 60 + 7 + 3 for a terminal of
-// VA001, 65 for one of VB002, and 600 + 100 + 50 for a triple of VA001.
-TEST_F(SaleRefusalsTest, ALineWhosePrizeCouldNotBeStoredIsRefused) {
+// VA001, 65 for one of VB002, and 600 + 100 + 50 for a triple of VA001. A ticket's largest prizes
+// are summed, of every kind, as its lines are stored: processing books them together.
+TEST_F(SaleRefusalsTest, ALineOrATicketWhosePrizeCouldNotBeStoredIsRefused) {
+  const QString line = "su premio no cabe en un monto";
+  const QString ticket = "Ticket 0000000001: sus premios juntos no caben en un monto";
   const struct {
-    QString seller, line;
-    bool refused;
+    QString seller, lines, refused;
   } cases[] = {
-      {"VA001", "NUM 12 14285714285714.285", false}, {"VA001", "NUM 12 14285714285714.286", true},
-      {"VB002", "NUM 12 14285714285714.286", false}, {"VA001", "NUM 123 1333333333333.333", false},
-      {"VA001", "NUM 123 1333333333333.334", true},
+      {"VA001", "NUM 12 14285714285714.285", ""},
+      {"VA001", "NUM 12 14285714285714.286", line},
+      {"VB002", "NUM 12 14285714285714.286", ""},
+      {"VA001", "NUM 123 1333333333333.333", ""},
+      {"VA001", "NUM 123 1333333333333.334", line},
+      {"VA001", "NUM 12 7142857142857.142, NUM 12 7142857142857.142", ""},
+      {"VA001", "NUM 12 7142857142857.143, NUM 12 7142857142857.143", ticket},
+      {"VA001", "NUM 123 666666666666.666, NUM 13 7142857142857.143", ""},
+      {"VA001", "NUM 123 666666666666.667, NUM 13 7142857142857.143", ticket},
+      {"VA001", "NUM 13 7142857142857.143, NUM 1 1, NUM 123 666666666666.667", ticket},
+      // Their bounds, on both factors, do not fit: the prizes themselves are summed.
+      {"VB002", "NUM 12 7692307692307.692, NUM 13 7692307692307.692", ""},
+      {"VB002", "NUM 12 7692307692307.693, NUM 13 7692307692307.693", ticket},
   };
-  for (const auto& [seller, line, refused] : cases) {
-    const QString sale = "SELECT muestra.vender('" + seller + "', '{" + line + "}')";
-    if (refused) {
-      EXPECT_THAT(asPoint(sale), Has("su premio no cabe en un monto")) << line.toStdString();
-    } else {
-      EXPECT_EQ(asPoint(sale), "") << (seller + " " + line).toStdString();
+  for (const auto& [seller, lines, refused] : cases) {
+    sql("DELETE FROM tickets");
+    const QString sale = "SELECT muestra.vender('" + seller + "', '{" + lines + "}')";
+    const std::string what = (seller + " " + lines).toStdString();
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(sale), "") << what;
+      continue;
     }
+    EXPECT_THAT(asPoint(sale), Has(refused)) << what;
+    EXPECT_EQ(asBackOffice(sale), "") << what;
   }
 }
 

@@ -5,6 +5,38 @@
 
 namespace quimbara::test {
 
+using Values = QMap<QString, QString>;  // columns and their SQL values
+
+inline QString insertInto(const QString& table, const Values& values) {
+  return QString("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(table, values.keys().join(", "), values.values().join(", "));
+}
+
+// The INSERTs of a sales point's ticket of one line of 10 on NUM 57, but for the columns of
+// `line` and of `ticket` given.
+inline QString saleWith(const Values& line, const Values& ticket = {}) {
+  Values header{{"nroticket", "'0000000077'"},
+                {"vendedor", "'VA001'"},
+                {"montoticket", "10"},
+                {"serial", "'S77'"}};
+  header.insert(ticket);
+  Values detail{{"nroticket", header["nroticket"]},
+                {"vendedor", "'VA001'"},
+                {"fechaticket", "current_date"},
+                {"cod_lot", "'NUM'"},
+                {"num_normal", "'57'"},
+                {"monto_normal", "10"}};
+  detail.insert(line);
+  return insertInto("tickets", header) + "; " + insertInto("tickdeta", detail);
+}
+
+// A special play's line on that number.
+inline Values special(const QString& number) {
+  return {{"cod_lot", "'ESP'"},     {"tipo_jugada", "'2'"},   {"num_normal", "NULL"},
+          {"monto_normal", "NULL"}, {"num_especial", number}, {"montoespecial", "10"},
+          {"especial", "'ZO'"},     {"jugada", "'02'"}};
+}
+
 // The prize house with a sales points' login of its own, connected as point_.
 class SalesPointTest : public PrizeHouseTest {
  protected:
@@ -46,6 +78,22 @@ class SalesPointTest : public PrizeHouseTest {
                                              date_trunc('day', ahora()) + interval '23:59:59')),
                               'HH24:MI:SS'))")
         .arg(interval);
+  }
+
+  // The server's words when `statements` are refused, as one transaction; empty when stored.
+  QString asPoint(const QString& statements) {
+    return refusal([&] { run(point_, statements); });
+  }
+  QString asBackOffice(const QString& statements) {
+    return refusal([&] { sql(statements); });
+  }
+  static QString refusal(const std::function<void()>& work) {
+    try {
+      work();
+      return {};
+    } catch (const Error& error) {
+      return error.description();
+    }
   }
 
   // Whatever a refused statement must leave as it was.

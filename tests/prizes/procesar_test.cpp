@@ -124,8 +124,9 @@ TEST_F(PrizeProcessingTest, ChecksFindALateLineAndATicketPaidAtASalesPointBefore
   EXPECT_THAT(discrepancies(), ElementsAre(Has("paid_tickets_match_prizes")));
 }
 
-// A prize too large for the books stops no other seller's: that line, or that ticket, is booked
-// as no prize, and the checks list it.
+// A prize too large for the books stops no other seller's: that line, or every line of that
+// ticket, is booked as no prize, and the checks list them. The ticket books the sum of its lines,
+// and so does the seller's summary.
 TEST_F(PrizeProcessingTest, APrizeTooLargeToStoreLeavesTheRestBooked) {
   sell("VA001", {"NUM 12 10"});
   sell("VB002", {"NUM 12 100000000000000"});
@@ -135,11 +136,53 @@ TEST_F(PrizeProcessingTest, APrizeTooLargeToStoreLeavesTheRestBooked) {
     EXPECT_EQ(value(processing()), "0");
     EXPECT_THAT(tickets(), ElementsAre("600|S", "0|N", "0|N"));
     EXPECT_THAT(sql("SELECT montopremio FROM tickdeta ORDER BY linea"),
-                ElementsAre("600", "0", "600000000000000", "600000000000000"));
+                ElementsAre("600", "0", "0", "0"));
   }
-  EXPECT_THAT(discrepancies(),
-              ElementsAre(Has("prizes_too_large: VB002|0000000001|2|"),
-                          Has("processed_draws_match_rule"), Has("tickets_match_lines: VC003")));
+  EXPECT_THAT(sql("SELECT premios FROM resumen_diario ORDER BY vendedor"),
+              ElementsAre("600", "0", "0"));
+  EXPECT_THAT(discrepancies(), ElementsAre(Has("prizes_too_large: VB002|0000000001|2|"),
+                                           Has("prizes_too_large: VC003|0000000001|3|"),
+                                           Has("prizes_too_large: VC003|0000000001|4|"),
+                                           Has("processed_draws_match_rule")));
+}
+
+// A ticket's lines book their prizes together, whichever of its lotteries is processed: a result
+// of ANI takes NUM's prize off the ticket's line, and a correction of it gives the prize back. A
+// line that keeps the prize of a result since corrected is booked anew with the others, under the
+// results as they stand, when they would not fit beside it. VC003 wins 60 on NUM's terminal and 25
+// on ANI's.
+TEST_F(PrizeProcessingTest, ATicketsLinesBookTheirPrizesTogether) {
+  sell("VC003", {"NUM 12 9000000000000", "ANI 12 20000000000000", "NUM 13 1"});
+  const struct {
+    QString lottery, terminal;
+    bool processed;
+    QStringList lines;
+    QString ticket;
+  } steps[] = {
+      {"NUM", "12", true, {"540000000000000", "0", "0"}, "540000000000000|S"},
+      {"ANI", "12", true, {"0", "0", "0"}, "0|N"},
+      {"NUM", "12", true, {"0", "0", "0"}, "0|N"},
+      {"ANI", "13", true, {"540000000000000", "0", "0"}, "540000000000000|S"},
+      {"NUM", "13", false, {"540000000000000", "0", "0"}, "540000000000000|S"},
+      {"ANI", "12", true, {"0", "500000000000000", "60"}, "500000000000060|S"},
+  };
+  for (const auto& [lottery, terminal, processed, lines, ticket] : steps) {
+    const std::string what = (lottery + " " + terminal).toStdString();
+    drawTerminal(lottery, terminal);
+    if (processed) {
+      EXPECT_EQ(value(processing("'" + lottery + "'")), "0") << what;
+    }
+    EXPECT_EQ(sql("SELECT montopremio FROM tickdeta ORDER BY linea"), lines) << what;
+    EXPECT_THAT(tickets(), ElementsAre(ticket)) << what;
+    EXPECT_EQ(value("SELECT premios FROM resumen_diario"), ticket.section('|', 0, 0)) << what;
+    // The line-up's account of the day: sales, less commission and the ticket's prize.
+    EXPECT_EQ(value(R"(SELECT cuenta = (SELECT sum(monto - comision) - max(t.montopremio)
+                                        FROM tickdeta, tickets t)
+                       FROM dsplup22(to_char(current_date, 'DD/MM/YYYY')) WHERE codven = 'VC003')"),
+              "t")
+        << what;
+  }
+  EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
 TEST_F(PrizeProcessingTest, TicketVoidedWhileProcessingWaitsForItWinsNothing) {
