@@ -23,6 +23,26 @@ BEGIN
   NEW.montopremio := coalesce(NEW.montopremio, 0);
   NEW.premiado := upper(coalesce(NEW.premiado, 'N'));
   NEW.pagado := upper(coalesce(NEW.pagado, 'N'));
+  IF TG_OP = 'INSERT' THEN
+    NEW.de_taquilla := es_taquilla();
+    -- The id of another server's transaction, in a restored dump, would name one of this.
+    NEW.anulacion := NULL;
+  END IF;
+  -- What a sales point writes on a ticket, and the number it is found and paid by, before what it
+  -- means is checked: a refusal never repeats a text that would steer the window showing it. Its
+  -- texts are looked at one by one only when one of them is not clean, as a sale seldom has.
+  IF NEW.de_taquilla AND TG_OP = 'INSERT' OR TG_OP = 'UPDATE' AND es_taquilla() THEN
+    IF NOT texto_limpio(concat(NEW.nroticket, NEW.vendedor, NEW.usuario, NEW.agencia,
+                               NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
+      falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
+    END IF;
+    IF falta IS NULL AND TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
+      falta := format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket);
+    END IF;
+    IF falta IS NOT NULL THEN
+      RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
+    END IF;
+  END IF;
   -- A sales point writes a ticket's voiding columns only to void it.
   IF TG_OP = 'UPDATE' AND NOT (OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI')
      AND es_taquilla() THEN
@@ -59,25 +79,6 @@ BEGIN
     NEW.anulacion := CASE WHEN es_taquilla() THEN pg_current_xact_id() END;
     NEW.anulacion_tardia := NULL;
     NEW.anulacion_confirmada_el := NULL;
-  END IF;
-  IF TG_OP = 'INSERT' THEN
-    NEW.de_taquilla := es_taquilla();
-    -- The id of another server's transaction, in a restored dump, would name one of this.
-    NEW.anulacion := NULL;
-  END IF;
-  -- What a sales point writes on a ticket, and the number it is found and paid by. Its texts are
-  -- looked at one by one only when one of them is not clean, as a sale seldom has.
-  IF NEW.de_taquilla AND TG_OP = 'INSERT' OR TG_OP = 'UPDATE' AND es_taquilla() THEN
-    IF NOT texto_limpio(concat(NEW.nroticket, NEW.vendedor, NEW.usuario, NEW.agencia,
-                               NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
-      falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
-    END IF;
-    IF falta IS NULL AND TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
-      falta := format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket);
-    END IF;
-    IF falta IS NOT NULL THEN
-      RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
-    END IF;
   END IF;
   IF TG_OP = 'INSERT' AND NEW.de_taquilla THEN
     -- Its lines are above 0 and sum to it.

@@ -89,7 +89,7 @@ const Place kPlaces[] = {
     {"tickets.agencia", saleWith({}, {{"agencia", "%1"}})},
     {"tickets.serial", saleWith({}, {{"serial", "%1"}})},
     {"tickets.usuario_anulacion",
-     saleWith({}) + "; UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = %1"},
+     saleWith({}) + "; UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = %1", false},
     {"tickdeta.des_lot", specialWith("des_lot")},
     {"tickdeta.num_especial", specialWith("num_especial"), false},
     {"tickdeta.jugada", specialWith("jugada")},
