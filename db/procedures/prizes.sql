@@ -6,7 +6,7 @@
 -- leaves open must not stop the back office, and its lines, stored before this result, stand.
 CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
   SELECT esperar_turno('sorteos', clave_de_fecha(fecha));
-  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha), interval '2 seconds');
+  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha), paciencia());
 $$;
 
 -- A sale's turn: sales of a date run together, and take turns with its results. A sales point's
@@ -218,8 +218,8 @@ BEGIN
   SELECT array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea), array_agg(xdebido)
   INTO vendedores, numeros, lineas, debidos
   FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
-        JOIN tickets ON vendedor = xvendedor AND nroticket = xnroticket
-        ORDER BY xvendedor, xnroticket FOR NO KEY UPDATE OF tickets) bloqueados;
+        ORDER BY xvendedor, xnroticket) ordenados;
+  PERFORM con_paciencia('tickets', vendedores, numeros);  -- to write, in key order
 
   -- A ticket may have been voided while its lock was awaited.
   UPDATE tickdeta d
