@@ -44,29 +44,36 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT extract(doy FROM fecha)::text $$;
 CREATE FUNCTION paciencia() RETURNS interval
 LANGUAGE sql IMMUTABLE AS $$ SELECT interval '2 seconds' $$;
 
--- Ends the transactions of the sales points that hold locks, have lasted longer than the patience
--- and are not waiting for a lock themselves: whoever waits behind them, or behind a sale that
--- waits for them, then goes on. One that waits is spared, for it may wait for the back office.
--- Whether any sales point still holds a lock: then waiting the patience again may free the way;
--- when none does, what is waited for is the back office's, and a plain wait is right.
+-- Ends the transactions of the sales points that hold up a wait for a row of `tabla`, have lasted
+-- longer than the patience and are not waiting for a lock themselves. Who holds up such a wait
+-- holds a lock on the table itself (any lock on a row, or a write, takes one until the transaction
+-- ends), or holds up, through the locks they wait for, one who does. A sales point that waits is
+-- spared: it may wait for the back office, and goes on once whoever it waits for is gone.
+-- Whether any sales point is still among them: then waiting the patience again may free the way;
+-- when none is, what is waited for is the back office's, and a plain wait is right.
 --
 -- Ending another login's session needs its rights: scripts/db makes the program's login a member
 -- of the sales points' logins (db/server_rights.sql). Without them none is ended, and a wait on a
 -- sales point is a plain wait again.
-CREATE FUNCTION despedir_taquillas() RETURNS boolean LANGUAGE plpgsql AS $$
+CREATE FUNCTION despedir_taquillas(tabla regclass) RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
   quedan boolean := false;
   taquilla record;
 BEGIN
   FOR taquilla IN
+    WITH RECURSIVE retenedoras (pid) AS (
+      SELECT l.pid FROM pg_locks l
+      WHERE l.locktype = 'relation' AND l.relation = tabla AND l.granted
+        AND l.mode <> 'AccessShareLock'
+        AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
+      UNION
+      SELECT bloqueo FROM retenedoras r, unnest(pg_blocking_pids(r.pid)) bloqueo
+    )
     SELECT a.pid, a.xact_start < clock_timestamp() - paciencia()
                   AND a.wait_event_type IS DISTINCT FROM 'Lock'
                   AND pg_has_role(a.usesysid, 'USAGE') AS despedible
-    FROM pg_stat_activity a
+    FROM retenedoras r JOIN pg_stat_activity a ON a.pid = r.pid
     WHERE a.usename IN (SELECT taquillas()) AND a.pid <> pg_backend_pid()
-      AND EXISTS (SELECT FROM pg_locks l
-                  WHERE l.pid = a.pid AND l.granted AND l.locktype <> 'virtualxid'
-                    AND l.mode <> 'AccessShareLock')
   LOOP
     -- Waits a moment for the session to end, so that its locks are gone when this returns.
     IF taquilla.despedible IS NOT TRUE OR NOT pg_terminate_backend(taquilla.pid, 1000) THEN
@@ -103,6 +110,9 @@ DECLARE
     -- a row and hold it.
     WHEN 'acumulado' THEN format('DELETE FROM %I WHERE codvendedor <> %L', valor, '')
   END;
+  tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
+                                WHEN 'resumen' THEN 'resumen_diario'::regclass
+                                WHEN 'acumulado' THEN to_regclass(quote_ident(valor::text)) END;
   anterior text := current_setting('lock_timeout');
   paciente boolean := true;
 BEGIN
@@ -120,7 +130,7 @@ BEGIN
       IF NOT paciente THEN
         RAISE;
       END IF;
-      paciente := despedir_taquillas();
+      paciente := despedir_taquillas(tabla);
     END;
   END LOOP;
 END $$;

@@ -15,17 +15,20 @@ class SalesPointLocksTest : public SalesPointTest {
     draw("NUM", "pri_terminal", "'12'");
   }
 
-  // Runs `work` while the sales point holds open what `held` took. Gives what the work answered,
-  // or the error it failed with, and whether the sales point had lost its transaction by then.
+  // Runs `work` while the sales point (or `holder`, another) holds open what `held` took. Gives
+  // what the work answered, or the error it failed with, and whether the sales point had lost its
+  // transaction by then.
   struct Outcome {
     QString answer;
     bool ended = true;
   };
-  Outcome whileHeld(const QString& held, const std::function<QString()>& work) {
+  Outcome whileHeld(const QString& held, const std::function<QString()>& work,
+                    db::Connection* holder = nullptr) {
+    db::Connection& point = holder ? *holder : point_;
     Outcome outcome;
     try {
-      point_.transaction([&] {
-        run(point_, held);
+      point.transaction([&] {
+        run(point, held);
         outcome.answer = answerOf(work);
       });
       outcome.ended = false;
@@ -124,7 +127,8 @@ TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSale
 }
 
 // The login locks no whole table it writes, and a row of the accumulation tables that it holds
-// open stops neither the on-line monitor, which only reads, nor "Limpiar Ventas".
+// open stops neither the on-line monitor, which only reads, nor "Limpiar Ventas". A sales point
+// that holds up nothing of it keeps its transaction, however long.
 TEST_F(SalesPointLocksTest, ItLocksNoTableAndAnAccumulationRowHeldOpenStopsNoCleaning) {
   for (const char* table :
        {"acumunumnumnum", "premiarv", "mensajes", "tickets", "tickdeta", "seriales"}) {
@@ -142,9 +146,18 @@ TEST_F(SalesPointLocksTest, ItLocksNoTableAndAnAccumulationRowHeldOpenStopsNoCle
   EXPECT_EQ(monitored.answer, "0");
   EXPECT_FALSE(monitored.ended);
 
-  const Outcome cleaned = whileHeld(held, [&] { return value("SELECT limpiar_ventas()"); });
+  db::Connection bystander(pointAddress());
+  Outcome cleaned;
+  const Outcome bystanding = whileHeld(
+      "SELECT FROM tickets FOR SHARE",
+      [&] {
+        cleaned = whileHeld(held, [&] { return value("SELECT limpiar_ventas()"); });
+        return QString();
+      },
+      &bystander);
   EXPECT_EQ(cleaned.answer, "0");
   EXPECT_TRUE(cleaned.ended);
+  EXPECT_FALSE(bystanding.ended);
   EXPECT_EQ(value("SELECT count(*) FROM acumunumnumnum"), "0");
 }
 
