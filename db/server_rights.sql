@@ -21,8 +21,9 @@ GRANT USAGE ON SCHEMA servidor TO :"login";
 -- superuser, in equal shares; the last quarter is the back office's.
 --
 -- It reads only the catalogs, and takes only a role that can be nothing but the house's sales
--- points': one with no attribute beyond logging in, member of no role, owner of nothing, that only
--- this database lets connect. So it gives its caller no more than what that caller granted.
+-- points': one with no attribute beyond logging in, member of no role, owner of nothing, with no
+-- right in another database, that only this database lets connect. So it gives its caller no more
+-- than what that caller granted.
 CREATE OR REPLACE FUNCTION servidor.ceder_taquillas(roles name[]) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -43,7 +44,8 @@ BEGIN
            AND NOT EXISTS (SELECT FROM pg_auth_members m WHERE m.member = r.oid)
            AND NOT EXISTS (SELECT FROM pg_shdepend s
                            WHERE s.refclassid = 'pg_authid'::regclass AND s.refobjid = r.oid
-                             AND s.deptype = 'o')
+                             AND (s.deptype = 'o' OR s.dbid NOT IN (0, (SELECT oid FROM pg_database
+                                                      WHERE datname = current_database()))))
            AND NOT EXISTS (SELECT FROM pg_database d, aclexplode(d.datacl) a
                            WHERE d.datname <> current_database() AND a.grantee = r.oid
                              AND a.privilege_type = 'CONNECT')) THEN

@@ -171,5 +171,30 @@ TEST_F(SalesPointLocksTest, ItGivesNoMessageItsNumber) {
   EXPECT_EQ(value("SELECT vend_envia, mensaje FROM mensajes"), "*****|Recibido");
 }
 
+// The server limits the login's connections and lets the back office end its sessions, and does
+// so for no role that could be anything but a sales point's: the program's login could otherwise
+// take another role's rights.
+TEST_F(SalesPointLocksTest, TheServerYieldsOnlyASalesPointsLogin) {
+  EXPECT_EQ(value(QString(R"(SELECT rolconnlimit = (current_setting('max_connections')::int
+                                                    - current_setting('superuser_reserved_connections')::int)
+                                                   * 3 / 4,
+                                    pg_has_role(current_user, rolname, 'USAGE')
+                             FROM pg_roles WHERE rolname = '%1')")
+                      .arg(login_)),
+            "t|t");
+  const QString other = "otro_" + database();
+  for (const QString& role : {other + " CREATEDB", other + " IN ROLE " + login_}) {
+    administer("CREATE ROLE " + role);
+    EXPECT_THROW(sql(QString("SELECT servidor.ceder_taquillas('{%1}')").arg(other)), Error)
+        << role.toStdString();
+    EXPECT_EQ(value(QString("SELECT rolconnlimit, pg_has_role(current_user, rolname, 'USAGE') "
+                            "FROM pg_roles WHERE rolname = '%1'")
+                        .arg(other)),
+              "-1|f");
+    administer("DROP ROLE " + other);
+  }
+  EXPECT_THROW(sql("SELECT servidor.ceder_taquillas(ARRAY[current_user])"), Error);
+}
+
 }  // namespace
 }  // namespace quimbara::test
