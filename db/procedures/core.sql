@@ -191,7 +191,8 @@ DECLARE
 BEGIN
   DELETE FROM bloqueos;
   FOR tabla IN SELECT tabla_acumulado(cod_lot) FROM loterias ORDER BY cod_lot LOOP
-    EXECUTE format('DELETE FROM %I WHERE codvendedor <> %L', tabla, '');
+    -- A sales point that holds one of them open is waited for only so long.
+    PERFORM con_paciencia('acumulado', tabla);
   END LOOP;
   return_value := 0;
 END $$;

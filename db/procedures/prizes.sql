@@ -6,7 +6,7 @@
 -- leaves open must not stop the back office, and its lines, stored before this result, stand.
 CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
   SELECT esperar_turno('sorteos', clave_de_fecha(fecha));
-  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha), interval '2 seconds');
+  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha), paciencia());
 $$;
 
 -- A sale's turn: sales of a date run together, and take turns with its results. A sales point's
@@ -262,8 +262,8 @@ BEGIN
          array_agg(xdebido), array_agg(xtardia), array_agg(xconfirmada)
   INTO instantanea, vendedores, numeros, lineas, debidos, tardias, confirmadas
   FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
-        JOIN tickets ON vendedor = xvendedor AND nroticket = xnroticket
-        ORDER BY xvendedor, xnroticket FOR NO KEY UPDATE OF tickets) bloqueados;
+        ORDER BY xvendedor, xnroticket) ordenados;
+  PERFORM con_paciencia('tickets', vendedores, numeros);  -- to write, in key order
 
   -- A sales point's void that committed too late never took the sale out of the books: the ticket
   -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their

@@ -369,16 +369,11 @@ CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF tipo_jugada, num_normal, monto_normal, num_especial, montoespecial
 ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 
--- Adds differences to the summary, in key order.
-CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  INSERT INTO resumen_diario AS r (vendedor, fecha, lineas, ventas, comision, premios)
-  SELECT vendedor, fecha, sum(lineas), sum(ventas), sum(comision), sum(premios)
-  FROM unnest(cambios) GROUP BY vendedor, fecha ORDER BY vendedor, fecha
-  ON CONFLICT (vendedor, fecha) DO UPDATE
-  SET lineas = r.lineas + excluded.lineas, ventas = r.ventas + excluded.ventas,
-      comision = r.comision + excluded.comision, premios = r.premios + excluded.premios;
-END $$;
+-- Adds differences to the summary, in key order, waiting for a sales point that holds a row of it
+-- only the patience (locks.sql).
+CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE sql AS $$
+  SELECT con_paciencia('resumen', cambios)
+$$;
 
 -- Once per statement, so that processing a day's prizes writes each seller's row once.
 CREATE FUNCTION resumir_lineas() RETURNS trigger LANGUAGE plpgsql

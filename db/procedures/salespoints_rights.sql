@@ -42,18 +42,50 @@ BEGIN
                                   jugada, letras) ON tickdeta TO %I', rol);
     -- Its terminal, which the back office assigns to a seller.
     EXECUTE format('GRANT INSERT (serial, usuario) ON seriales TO %I', rol);
-    EXECUTE format('GRANT INSERT, UPDATE ON premiarv TO %I', rol);
-    EXECUTE format('GRANT INSERT ON mensajes TO %I', rol);
+    -- Rights on columns, not on the table, wherever it writes: a right on the table would let it
+    -- lock the whole table (LOCK TABLE), and the back office would wait for it.
+    EXECUTE format('GRANT INSERT (%1$s), UPDATE (%1$s) ON premiarv TO %2$I',
+                   columnas('premiarv'), rol);
+    -- Not the key, which is the back office's to number: a message that took the next number
+    -- would leave the back office's next one a duplicate.
+    EXECUTE format('GRANT INSERT (codigo_vend, mensaje, vend_envia, modo, enviado) ON mensajes
+                    TO %I', rol);
     PERFORM derechos_acumulado(cod_lot, rol) FROM loterias;
 
     EXECUTE format('GRANT EXECUTE ON FUNCTION pagaticketnew TO %I', rol);
   END LOOP;
+  PERFORM limitar_taquillas();
 END $$;
 
 -- A lottery's accumulation rows may be added and updated: the back office only sums them.
 CREATE FUNCTION derechos_acumulado(xcod_lot text, rol text) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  tabla text := tabla_acumulado(xcod_lot);
 BEGIN
-  EXECUTE format('GRANT SELECT, INSERT, UPDATE ON %I TO %I', tabla_acumulado(xcod_lot), rol);
+  EXECUTE format('GRANT SELECT, INSERT (%1$s), UPDATE (%1$s) ON %2$I TO %3$I',
+                 columnas(tabla), tabla, rol);
+END $$;
+
+-- Every column of a table, for a right on each of them.
+CREATE FUNCTION columnas(tabla text) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) FROM pg_attribute
+  WHERE attrelid = quote_ident(tabla)::regclass AND attnum > 0 AND NOT attisdropped
+$$;
+
+-- Whatever the sales points do, the back office must still connect, and must be able to end a
+-- sales point's transaction that holds it up (despedir_taquillas() in locks.sql). Both are the
+-- server's to give: the superuser's function of db/server_rights.sql, which scripts/db makes,
+-- limits the logins' connections and makes the program's login a member of each.
+CREATE FUNCTION limitar_taquillas() RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF to_regprocedure('servidor.ceder_taquillas(name[])') IS NOT NULL THEN
+    PERFORM servidor.ceder_taquillas(ARRAY(SELECT taquillas()));
+  ELSIF EXISTS (SELECT taquillas()) THEN
+    RAISE WARNING USING MESSAGE =
+      'the sales points'' logins have no limit of connections, and the back office cannot end '
+      || 'what they hold: run scripts/db upgrade with the superuser''s password '
+      || '(docs/installing.md)';
+  END IF;
 END $$;
 
 -- The recorded logins that exist: a restored house may be on a server that lacks them.

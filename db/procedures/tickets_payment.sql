@@ -24,7 +24,7 @@ BEGIN
   END IF;
   IF xmodo = '1' THEN
     -- A second desk waits here, and then finds the ticket paid.
-    PERFORM FROM tickets WHERE vendedor = codigo AND nroticket = numero FOR NO KEY UPDATE;
+    PERFORM con_paciencia('tickets', ARRAY[codigo], ARRAY[numero]);
   ELSIF xmodo IS DISTINCT FROM '0' THEN
     return_value := 1;
     RETURN;

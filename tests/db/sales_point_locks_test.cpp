@@ -1,0 +1,200 @@
+#include "db/sales_point.h"
+
+namespace quimbara::test {
+namespace {
+
+// What a sales point holds open, against the back office's work and the other sales points'. Each
+// connection that waits gives up after a time-out of the test's own, well past the patience, so
+// that a wait that outlasts the patience fails the work instead of stopping the test.
+class SalesPointLocksTest : public SalesPointTest {
+ protected:
+  void SetUp() override {
+    SalesPointTest::SetUp();
+    sql(kGiveUp);
+    run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
+    draw("NUM", "pri_terminal", "'12'");
+  }
+
+  // Runs `work` while the sales point (or `holder`, another) holds open what `held` took. Gives
+  // what the work answered, or the error it failed with, and whether the sales point had lost its
+  // transaction by then.
+  struct Outcome {
+    QString answer;
+    bool ended = true;
+  };
+  Outcome whileHeld(const QString& held, const std::function<QString()>& work,
+                    db::Connection* holder = nullptr) {
+    db::Connection& point = holder ? *holder : point_;
+    Outcome outcome;
+    try {
+      point.transaction([&] {
+        run(point, held);
+        outcome.answer = answerOf(work);
+      });
+      outcome.ended = false;
+    } catch (const Error&) {  // its commit found its session ended
+    }
+    return outcome;
+  }
+  static QString answerOf(const std::function<QString()>& work) {
+    try {
+      return work();
+    } catch (const Error& error) {
+      return error.description();
+    }
+  }
+  QString answerOf(std::future<QString>& work) {
+    return answerOf([&] { return work.get(); });
+  }
+
+  // On a connection of its own, as another sales point.
+  std::future<QString> asSalesPoint(const QString& statements) {
+    return std::async(std::launch::async, [address = pointAddress(), statements] {
+      db::Connection point(address);
+      return run(point, kGiveUp + ";" + statements).join('\n');
+    });
+  }
+  QString fromOtherSalesPoint(const QString& statements) {
+    std::future<QString> work = asSalesPoint(statements);
+    return answerOf(work);
+  }
+
+  static inline const QString kGiveUp = "SET lock_timeout = '20s'";
+  static inline const QString kPayment =
+      "SELECT return_value FROM pagaticketnew('SVA0011', 'VA001', '%1', '1', '1')";
+};
+
+// Row locks that the rights to void allow, held open on a ticket that processing must write and
+// the desk must pay: processing goes on, with the other sales of its date and the recording of
+// another result queued behind it, and the desk pays.
+TEST_F(SalesPointLocksTest, ATicketHeldOpenStopsNeitherProcessingNorPayment) {
+  const QString held = "SELECT FROM tickets WHERE nroticket = '0000000001' FOR %1";
+  std::future<QString> sale;
+  std::future<QString> recording;
+  const Outcome processed = whileHeld(held.arg("SHARE"), [&] {
+    std::future<QString> work = elsewhere(kGiveUp + ";" + processing());
+    EXPECT_TRUE(waitsForALock(work));
+    sale = asSalesPoint("SELECT muestra.vender('VB002', '{ANI 13 1}')");
+    recording = elsewhere(
+        "SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', '13', '', '', "
+        "'', '', '', '', '', '', '', '', 'PAR')");
+    return work.get();
+  });
+  EXPECT_EQ(processed.answer, "0");
+  EXPECT_TRUE(processed.ended);
+  EXPECT_EQ(answerOf(sale), "0000000001");
+  EXPECT_EQ(answerOf(recording), "0");
+  EXPECT_EQ(value("SELECT montopremio FROM tickets WHERE vendedor = 'VA001'"), "60");
+
+  const Outcome paid = whileHeld(held.arg("UPDATE"), [&] { return value(kPayment.arg("ADMIN")); });
+  EXPECT_EQ(paid.answer, "0");
+  EXPECT_TRUE(paid.ended);
+  EXPECT_EQ(value("SELECT pagado_por FROM pagos"), "ADMIN");
+}
+
+// A plain sale left open holds its seller's summary of the date, which processing, the seller's
+// other sales and a void of his must write. Each goes on, and the open sale is not stored.
+TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSalesAndVoids) {
+  run(point_, "SELECT muestra.vender('VA001', '{ANI 14 1}')");
+  const QString openSale = "SELECT muestra.vender('VA001', '{ANI 13 1}')";
+  struct Case {
+    QString work;
+    std::function<QString(const QString&)> by;
+    const char* answer;
+  };
+  const auto backOffice = [this](const QString& work) { return value(work); };
+  const auto salesPoint = [this](const QString& work) { return fromOtherSalesPoint(work); };
+  for (const auto& [work, by, answer] : {
+           Case{"INSERT INTO tickets (nroticket, vendedor, usuario, serial, montoticket) "
+                "VALUES ('0000000009', 'VA001', 'CAJA1', 'S9', 1);"
+                "INSERT INTO tickdeta (nroticket, vendedor, cod_lot, num_normal, monto_normal) "
+                "VALUES ('0000000009', 'VA001', 'ANI', '15', 1);"
+                "SELECT count(*) FROM tickdeta WHERE nroticket = '0000000009'",
+                salesPoint, "1"},
+           Case{"SELECT muestra.anular('VA001', '0000000002'); SELECT estadoticket FROM tickets "
+                "WHERE nroticket = '0000000002'",
+                salesPoint, "ELI"},
+           Case{processing(), backOffice, "0"},
+       }) {
+    const Outcome outcome = whileHeld(openSale, [&] { return by(work); });
+    EXPECT_EQ(outcome.answer, answer) << work.toStdString();
+    EXPECT_TRUE(outcome.ended) << work.toStdString();
+  }
+  EXPECT_EQ(value("SELECT string_agg(nroticket, ' ' ORDER BY nroticket) FROM tickets"),
+            "0000000001 0000000002 0000000009");
+  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "2|60");
+  EXPECT_THAT(discrepancies(), IsEmpty());
+}
+
+// The login locks no whole table it writes, and a row of the accumulation tables that it holds
+// open stops neither the on-line monitor, which only reads, nor "Limpiar Ventas". A sales point
+// that holds up nothing of it keeps its transaction, however long.
+TEST_F(SalesPointLocksTest, ItLocksNoTableAndAnAccumulationRowHeldOpenStopsNoCleaning) {
+  for (const char* table :
+       {"acumunumnumnum", "premiarv", "mensajes", "tickets", "tickdeta", "seriales"}) {
+    for (const char* mode : {"ROW EXCLUSIVE", "SHARE", "EXCLUSIVE", "ACCESS EXCLUSIVE"}) {
+      EXPECT_THROW(run(point_, QString("LOCK TABLE %1 IN %2 MODE").arg(table, mode)), Error)
+          << table << " " << mode;
+    }
+  }
+  const QString held = "UPDATE acumunumnumnum SET monto_normal = monto_normal + 1";
+  const Outcome monitored = whileHeld(held, [&] {
+    return value(
+        "SELECT return_value FROM monitoronline(to_char(current_date, 'DD/MM/YYYY'), '2', 'NUM', "
+        "'', 0, '')");
+  });
+  EXPECT_EQ(monitored.answer, "0");
+  EXPECT_FALSE(monitored.ended);
+
+  db::Connection bystander(pointAddress());
+  Outcome cleaned;
+  const Outcome bystanding = whileHeld(
+      "SELECT FROM tickets FOR SHARE",
+      [&] {
+        cleaned = whileHeld(held, [&] { return value("SELECT limpiar_ventas()"); });
+        return QString();
+      },
+      &bystander);
+  EXPECT_EQ(cleaned.answer, "0");
+  EXPECT_TRUE(cleaned.ended);
+  EXPECT_FALSE(bystanding.ended);
+  EXPECT_EQ(value("SELECT count(*) FROM acumunumnumnum"), "0");
+}
+
+// A message's number is the back office's: one given by the login would make its next a duplicate.
+TEST_F(SalesPointLocksTest, ItGivesNoMessageItsNumber) {
+  EXPECT_THROW(run(point_, R"(INSERT INTO mensajes (id, codigo_vend, mensaje, vend_envia)
+                              OVERRIDING SYSTEM VALUE
+                              VALUES (1, '@@@@@', 'Hola', 'VA001'))"),
+               Error);
+  EXPECT_EQ(value("SELECT mensajessp1('VA001', 'Recibido', '*****', '0')"), "0");
+  EXPECT_EQ(value("SELECT vend_envia, mensaje FROM mensajes"), "*****|Recibido");
+}
+
+// The server limits the login's connections and lets the back office end its sessions, and does
+// so for no role that could be anything but a sales point's: the program's login could otherwise
+// take another role's rights.
+TEST_F(SalesPointLocksTest, TheServerYieldsOnlyASalesPointsLogin) {
+  EXPECT_EQ(value(QString(R"(SELECT rolconnlimit = (current_setting('max_connections')::int
+                                                    - current_setting('superuser_reserved_connections')::int)
+                                                   * 3 / 4,
+                                    pg_has_role(current_user, rolname, 'USAGE')
+                             FROM pg_roles WHERE rolname = '%1')")
+                      .arg(login_)),
+            "t|t");
+  const QString other = "otro_" + database();
+  for (const QString& role : {other + " CREATEDB", other + " IN ROLE " + login_}) {
+    administer("CREATE ROLE " + role);
+    EXPECT_THROW(sql(QString("SELECT servidor.ceder_taquillas('{%1}')").arg(other)), Error)
+        << role.toStdString();
+    EXPECT_EQ(value(QString("SELECT rolconnlimit, pg_has_role(current_user, rolname, 'USAGE') "
+                            "FROM pg_roles WHERE rolname = '%1'")
+                        .arg(other)),
+              "-1|f");
+    administer("DROP ROLE " + other);
+  }
+  EXPECT_THROW(sql("SELECT servidor.ceder_taquillas(ARRAY[current_user])"), Error);
+}
+
+}  // namespace
+}  // namespace quimbara::test
