@@ -95,7 +95,7 @@ Decimal EditorMovimiento::montoEscrito() const {
 // As it will be stored, so that the line-up is adjusted by exactly that.
 Decimal EditorMovimiento::monto() const {
   const Decimal escrito = montoEscrito();
-  return gemelo_.centimos ? escrito.rounded(3) : escrito;
+  return gemelo_.centimos ? escrito.rounded(kAmountPlaces) : escrito;
 }
 
 // Neither editor rounds what was typed: the older one keeps whole amounts and refuses cents, the

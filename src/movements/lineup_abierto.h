@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movements/movimiento.h"
+#include "platform/typed_amount.h"
 #include "platform/ui/window.h"
 
 namespace quimbara {
@@ -25,15 +26,16 @@ class LineupAbierto {
   // A movement of the seller was saved, here or by whoever: what is shown follows the books.
   virtual void movimientoGrabado(const QString& vendedor) = 0;
 
-  // A payment of the seller's whole play balance, from that line-up's row of him: as the books
-  // hold it, with every decimal, so that paying it leaves nothing that the row's cents would hide;
-  // or in whole units with nothing for 0. Nothing when it has no row of him.
+  // A payment of the seller's whole play balance, from that line-up's row of him: as a movement
+  // holds it, to three decimals rounded as the house rounds, so that it saves and paying it leaves
+  // nothing that the row's cents would hide (a commission is kept unrounded, so a balance may have
+  // more); or in whole units with nothing for 0. Nothing when it has no row of him.
   static std::optional<QString> saldoPropuesto(Generacion generacion, const QString& vendedor,
                                                bool centimos) {
     const LineupAbierto* lineup = de(generacion);
     const auto saldo = lineup ? lineup->saldoJugada(vendedor) : std::nullopt;
     if (!saldo) return std::nullopt;
-    if (centimos) return saldo->abs().groupedExactly();
+    if (centimos) return saldo->abs().rounded(kAmountPlaces).groupedExactly();
     const Decimal entero = saldo->abs().rounded();
     return entero == 0 ? QString() : entero.plain();
   }

@@ -5,9 +5,8 @@
 namespace quimbara {
 namespace {
 
-// The first amount that numeric(18, 3) cannot hold, and the decimals that it keeps.
+// The first amount that numeric(18, 3) cannot hold.
 constexpr Decimal kBeyond = 1'000'000'000'000'000LL;
-constexpr int kPlaces = 3;
 
 bool groupsThousands(const QString& whole) {
   static const QRegularExpression grouped("^[0-9]{1,3}(\\.[0-9]{3})+$");
@@ -44,7 +43,7 @@ std::optional<Decimal> typedAmount(QStringView typed) {
              (!whole.contains(u'.') || groupsThousands(whole))) {
     amount = Decimal::parse(sign + whole.remove(u'.') + u'.' + fraction);
   }
-  if (amount && amount->rounded(kPlaces).abs() >= kBeyond) return std::nullopt;
+  if (amount && amount->rounded(kAmountPlaces).abs() >= kBeyond) return std::nullopt;
   return amount;
 }
 
@@ -55,7 +54,7 @@ QString AmountRule::fault(Decimal amount) const {
     return count ? "debe ser un número entero" : "no puede tener decimales";
   }
   // An amount column keeps three decimals and would round the rest away without a word.
-  if (amount != amount.rounded(kPlaces)) return "no puede tener más de tres decimales";
+  if (amount != amount.rounded(kAmountPlaces)) return "no puede tener más de tres decimales";
   return {};
 }
 

@@ -6,6 +6,9 @@
 
 namespace quimbara {
 
+// The decimals that an amount column, numeric(18, 3), keeps.
+constexpr int kAmountPlaces = 3;
+
 // An amount as an operator types it or as the house shows it. "," is the decimal separator, and
 // "." before it groups thousands: 1.234,50. Without a comma a single "." is the decimal point, as
 // on a keypad (12.50), and several group thousands (1.234.567). Outer blanks and a leading sign

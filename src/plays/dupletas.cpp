@@ -46,8 +46,9 @@ EditorDupleta::EditorDupleta(Sesion& sesion, const Edicion& edicion)
   setWindowTitle(agrega() ? "Agregando Dupletas" : "Modificando Dupletas");
   codigo_.column("cod_dup").limit(6);
   nombre_.column("desc_dup");
-  // It is neither loaded nor saved: a dupleta's tax is always stored as 0.
-  ui::TextBox& impuesto = textBox("Text33", "% Imp. Operadora").filter(ui::keys::decimal).chars(6);
+  // It is neither loaded nor saved: a dupleta's tax is always stored as 0. It still takes every
+  // key and refuses at the save what is no rate, as every rate box does.
+  ui::TextBox& impuesto = textBox("Text33", "% Imp. Operadora").holdsAmount().percentage().chars(6);
   const ui::Item montos =
       ui::form({venta("limite", "Limite Número"), venta("minimo", "Monto Minimo de Juego"),
                 tasa("comision", "Comision  Vta", "comision").noSelectOnFocus(),

@@ -60,21 +60,43 @@ TEST_F(SellerMovementsTest, PaymentIsPresetFromItsOwnSellersBalance) {
   EXPECT_EQ(editor_.type("txtmonto_mov", "5").pick("txtdescri_mov", "0").text("txtmonto_mov"), "5");
 }
 
-// A sale of 333,33 at 10 % leaves a play balance of 299,997, which the row's cents show as 300.
+// A play balance is proposed as a movement can hold it, to three decimals rounded half away from
+// zero, so that the proposal saves; the row then reads what the books read.
 TEST_F(SellerMovementsTest, PaymentProposedIsTheBalanceAsTheBooksHoldItAndSettlesIt) {
-  sell("A", {"ZUL 123 333.33"});
-  const QString books = "SELECT total FROM saldos_de_lineup(current_date) WHERE codven = 'A'";
-  openMovements();
-  movements_.click("Grabar");
-  EXPECT_EQ(editor_.pick("txtdescri_mov", "0").text("txtmonto_mov"), "299,997");
-  editor_.type("txtnomov", "1").click("Grabar");
-  EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
-  EXPECT_EQ(value("SELECT monto_mov FROM movimientos"), "299,997");
-  EXPECT_EQ(value(books), "0");
-  EXPECT_EQ(figures(lineup_)[0], "A|0|300|0|300|0|0|0");
-  const db::Record& row = lineup_.get<ui::Grid>("DataGrid1").rows()[0];
-  EXPECT_EQ(row["total"].decimal(), 0);
-  EXPECT_EQ(row["deposito"].decimal(), Decimal::from(u"299.997"));
+  const struct {
+    QString seller, rate, sale, proposed, left, row;
+  } cases[] = {// 299,997, which the row's cents show as 300.
+               {"A", "10", "333.33", "299,997", "0", "A|0|300|0|300|0|0|0"},
+               // 291,66375, from a commission of 41,66625.
+               {"B", "12.5", "333.33", "291,664", "-0,00025", "B|0|291,66|0|291,66|0|0|0"},
+               // 292,497075.
+               {"C", "12.25", "333.33", "292,497", "0,000075", "C|0|292,50|0|292,50|0|0|0"},
+               // 0,5005: a half goes away from zero.
+               {"D", "50", "1.001", "0,501", "-0,0005", "D|0|0,50|0|0,50|0|0|0"}};
+  sql("INSERT INTO vendedor (codvendedor, nombre_vend) VALUES ('C', 'Carla'), ('D', 'Dario')");
+  for (const auto& each : cases) {
+    sql(QString("INSERT INTO ven_lot (codvendedor, cod_lot, comi_tri) VALUES ('%1', 'ZUL', %2)")
+            .arg(each.seller, each.rate));
+    sell(each.seller, {"ZUL 123 " + each.sale});
+  }
+  const QString books = "SELECT total FROM saldos_de_lineup(current_date) WHERE codven = '%1'";
+  const QString stored = "SELECT monto_mov FROM movimientos WHERE cod_vendedor = '%1'";
+  option("Command2");
+  for (int row = 0; const auto& each : cases) {
+    SCOPED_TRACE(each.seller.toStdString());
+    lineup_.select(row).click("Command1");
+    movements_.click("Grabar");
+    EXPECT_EQ(editor_.pick("txtdescri_mov", "0").text("txtmonto_mov"), each.proposed);
+    editor_.type("txtnomov", each.seller).click("Grabar");
+    EXPECT_THAT(messages(), ElementsAre(kMovementSaved));
+    EXPECT_EQ(value(stored.arg(each.seller)), each.proposed);
+    EXPECT_EQ(value(books.arg(each.seller)), each.left);
+    EXPECT_EQ(figures(lineup_)[row], each.row);
+    const db::Record& shown = lineup_.get<ui::Grid>("DataGrid1").rows()[row++];
+    EXPECT_EQ(shown["total"].decimal(), Decimal::from(each.left));
+    EXPECT_EQ(shown["deposito"].decimal(), Decimal::from(each.proposed));
+    movements_.close();
+  }
 }
 
 TEST_F(SellerMovementsTest, ReversalTypedOverThePresetAmountKeepsItsSign) {

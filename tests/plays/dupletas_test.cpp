@@ -90,6 +90,10 @@ TEST_F(DupletasTest, NegativeAmountsRatesAboveOneHundredAndImpossibleTimesAreRef
       {"premio", "-80", "El valor de \"Premio\" no puede ser negativo"},
       {"factor", "-1", "El valor de \"Factor\" no puede ser negativo"},
       {"comision", "101", "El valor de \"Comision  Vta\" no puede ser mayor de 100"},
+      // Never stored, and still kept as typed or refused by name.
+      {"Text33", "1e2", "El valor de \"% Imp. Operadora\" no es un monto válido"},
+      {"Text33", "100,5", "El valor de \"% Imp. Operadora\" no puede ser mayor de 100"},
+      {"Text33", "-1", "El valor de \"% Imp. Operadora\" no puede ser negativo"},
       {"DTPicker7", "25:00:00", "El valor de \"Domingo\" no es una hora válida: 25:00:00"},
   };
   for (const auto& [control, text, message] : cases) {
