@@ -44,11 +44,14 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT extract(doy FROM fecha)::text $$;
 CREATE FUNCTION paciencia() RETURNS interval
 LANGUAGE sql IMMUTABLE AS $$ SELECT interval '2 seconds' $$;
 
--- Ends the transactions of the sales points that hold up a wait for a row of `tabla`, have lasted
--- longer than the patience and are not waiting for a lock themselves. Who holds up such a wait
--- holds a lock on the table itself (any lock on a row, or a write, takes one until the transaction
--- ends), or holds up, through the locks they wait for, one who does. A sales point that waits is
--- spared: it may wait for the back office, and goes on once whoever it waits for is gone.
+-- Ends the sessions of the sales points that hold up a wait for a row of `tabla`, have held it
+-- longer than the patience and are not waiting for the back office themselves. Who holds up such
+-- a wait holds a lock on the table itself (any lock on a row, or a write, takes one until the
+-- transaction ends), or holds up, through the locks they wait for, one who does. A sales point
+-- that waits for the back office is spared, and goes on once whoever it waits for is gone; one
+-- that waits only for other sales points is not, or a chain of them would hold the back office
+-- for as long as its last link liked. A link may hold its lock outside any transaction (an
+-- advisory lock of its session): then it is judged by how long its session has been idle.
 -- Whether any sales point is still among them: then waiting the patience again may free the way;
 -- when none is, what is waited for is the back office's, and a plain wait is right.
 --
@@ -69,8 +72,10 @@ BEGIN
       UNION
       SELECT bloqueo FROM retenedoras r, unnest(pg_blocking_pids(r.pid)) bloqueo
     )
-    SELECT a.pid, a.xact_start < clock_timestamp() - paciencia()
-                  AND a.wait_event_type IS DISTINCT FROM 'Lock'
+    SELECT a.pid, coalesce(a.xact_start, a.state_change) < clock_timestamp() - paciencia()
+                  AND NOT EXISTS (SELECT FROM unnest(pg_blocking_pids(a.pid)) b (pid)
+                                  JOIN pg_stat_activity o ON o.pid = b.pid
+                                  WHERE o.usename NOT IN (SELECT taquillas()))
                   AND pg_has_role(a.usesysid, 'USAGE') AS despedible
     FROM retenedoras r JOIN pg_stat_activity a ON a.pid = r.pid
     WHERE a.usename IN (SELECT taquillas()) AND a.pid <> pg_backend_pid()
@@ -125,7 +130,10 @@ BEGIN
       EXECUTE sentencia USING valor, otro;
       PERFORM set_config('lock_timeout', anterior, true);
       RETURN;
-    EXCEPTION WHEN lock_not_available THEN
+    -- A sales point that waits for what this write took before it waited makes a deadlock,
+    -- which the server finds in the session that waited first: this one. Undoing the block lets
+    -- the sales point go on, and the write waits for it again, the patience at most.
+    EXCEPTION WHEN lock_not_available OR deadlock_detected THEN
       -- Undoing the block put the caller's time-out back.
       IF NOT paciente THEN
         RAISE;

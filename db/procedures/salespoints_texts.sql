@@ -2,13 +2,14 @@
 -- character that a window would not show as it reads. Its tickets, their lines and the
 -- accumulation rows are checked by their own triggers (sales.sql); the other tables it writes, here.
 
--- Whether a text holds no control character (C0, DEL or C1) and no bidirectional formatting
--- character, which would turn the rest of a line around where it is shown. With `saltos`, a line
--- break (CR, LF) is allowed, for a text that is meant to have lines. A null is no text, and passes.
+-- Whether a text holds no control character (C0, DEL or C1), no line or paragraph separator
+-- (U+2028, U+2029, which break a line as LF does) and no bidirectional formatting character, which
+-- would turn the rest of a line around where it is shown. With `saltos`, a line break (CR, LF) is
+-- allowed, for a text that is meant to have lines. A null is no text, and passes.
 CREATE FUNCTION texto_limpio(texto text, saltos boolean DEFAULT false) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN saltos THEN translate(texto, E'\r\n', '') ELSE texto END
-         !~ '[\x01-\x1f\x7f-\x9f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]'
+         !~ '[\x01-\x1f\x7f-\x9f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]'
 $$;
 
 -- Why a row that a sales point writes to `tabla` is refused for its texts; null when it is not.

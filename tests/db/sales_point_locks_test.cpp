@@ -92,6 +92,43 @@ TEST_F(SalesPointLocksTest, ATicketHeldOpenStopsNeitherProcessingNorPayment) {
   EXPECT_EQ(value("SELECT pagado_por FROM pagos"), "ADMIN");
 }
 
+// Sales points that wait only for one another are no back office's to wait for: one holds a
+// ticket that processing must write and waits for another, which took its lock outside any
+// transaction and keeps it idle. Processing goes on, and the one that held the ticket loses its
+// session.
+TEST_F(SalesPointLocksTest, SalesPointsWaitingOnOneAnotherStopNoProcessing) {
+  db::Connection keeper(pointAddress());
+  run(keeper, "SELECT pg_advisory_lock(78)");
+  std::future<QString> waiter = asSalesPoint(
+      "SELECT FROM tickets WHERE nroticket = '0000000001' FOR SHARE; "
+      "SELECT pg_advisory_xact_lock(78)");
+  ASSERT_TRUE(waitsForALock(waiter));
+  EXPECT_EQ(value(processing()), "0");
+  EXPECT_EQ(value("SELECT montopremio FROM tickets WHERE vendedor = 'VA001'"), "60");
+  // Its session was ended: it did not give up waiting after the test's own time-out.
+  const QString waited = answerOf(waiter);
+  EXPECT_NE(waited, "");
+  EXPECT_FALSE(waited.contains("lock timeout")) << waited.toStdString();
+}
+
+// A sales point that waits for a ticket that processing locked, while holding the next one that
+// processing must write, makes a deadlock, which the server finds in processing's session, the
+// one that waited first. Processing goes on all the same, and the sales point loses its
+// transaction.
+TEST_F(SalesPointLocksTest, ADeadlockWithASalesPointCostsTheSalesPoint) {
+  sql("SELECT muestra.vender('VA001', '{NUM 12 1}')");  // the draw has its result by now
+  const QString held = "SELECT FROM tickets WHERE nroticket = '%1' FOR SHARE";
+  const Outcome processed = whileHeld(held.arg("0000000002"), [&] {
+    std::future<QString> work = elsewhere(kGiveUp + ";" + processing());
+    EXPECT_TRUE(waitsForALock(work));
+    run(point_, held.arg("0000000001"));
+    return work.get();
+  });
+  EXPECT_EQ(processed.answer, "0");
+  EXPECT_TRUE(processed.ended);
+  EXPECT_EQ(value("SELECT sum(montopremio) FROM tickets WHERE vendedor = 'VA001'"), "120");
+}
+
 // A plain sale left open holds its seller's summary of the date, which processing, the seller's
 // other sales and a void of his must write. Each goes on, and the open sale is not stored.
 TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSalesAndVoids) {
