@@ -120,14 +120,28 @@ const struct {
   QString text;
   bool shows, lineBreak = false;
 } kTexts[] = {
-    {R"(E'1\t')", false},     {R"(E'1\n')", false, true}, {R"(E'1\r')", false, true},
-    {R"(E'1\x1b')", false},   {R"(E'1\x7f')", false},     {R"(E'1\u0080')", false},
-    {R"(E'1\u009f')", false}, {R"(E'1\u061c')", false},   {R"(E'1\u200e')", false},
-    {R"(E'1\u200f')", false}, {R"(E'1\u202a')", false},   {R"(E'1\u202e')", false},
-    {R"(E'1\u2066')", false}, {R"(E'1\u2069')", false},   {R"(E'1\u2028')", false},
-    {R"(E'1\u2029')", false}, {"'Añ'", true},
-    {"'مر'", true},           {R"(E'1\u00a0')", true},    {R"(E'1\u200d')", true},
-    {R"(E'1\u202f')", true},  {R"(E'1\u206a')", true},
+    {R"(E'1\t')", false},
+    {R"(E'1\n')", false, true},
+    {R"(E'1\r')", false, true},
+    {R"(E'1\x1b')", false},
+    {R"(E'1\x7f')", false},
+    {R"(E'1\u0080')", false},
+    {R"(E'1\u009f')", false},
+    {R"(E'1\u061c')", false},
+    {R"(E'1\u200e')", false},
+    {R"(E'1\u200f')", false},
+    {R"(E'1\u202a')", false},
+    {R"(E'1\u202e')", false},
+    {R"(E'1\u2066')", false},
+    {R"(E'1\u2069')", false},
+    {R"(E'1\u2028')", false},
+    {R"(E'1\u2029')", false},
+    {"'Añ'", true},
+    {"'مر'", true},
+    {R"(E'1\u00a0')", true},
+    {R"(E'1\u200d')", true},
+    {R"(E'1\u202f')", true},
+    {R"(E'1\u206a')", true},
 };
 
 // A right-to-left override turned a ticket's line around in the windows, its amount included.
