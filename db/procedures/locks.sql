@@ -52,13 +52,15 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT interval '2 seconds' $$;
 -- that waits only for other sales points is not, or a chain of them would hold the back office
 -- for as long as its last link liked. A link may hold its lock outside any transaction (an
 -- advisory lock of its session): then it is judged by how long its session has been idle.
+-- With `lectores`, one that only reads the table holds it up as well: the table is being dropped.
 -- Whether any sales point is still among them: then waiting the patience again may free the way;
 -- when none is, what is waited for is the back office's, and a plain wait is right.
 --
 -- Ending another login's session needs its rights: scripts/db makes the program's login a member
 -- of the sales points' logins (db/server_rights.sql). Without them none is ended, and a wait on a
 -- sales point is a plain wait again.
-CREATE FUNCTION despedir_taquillas(tabla regclass) RETURNS boolean LANGUAGE plpgsql AS $$
+CREATE FUNCTION despedir_taquillas(tabla regclass, lectores boolean DEFAULT false) RETURNS boolean
+LANGUAGE plpgsql AS $$
 DECLARE
   quedan boolean := false;
   taquilla record;
@@ -67,7 +69,7 @@ BEGIN
     WITH RECURSIVE retenedoras (pid) AS (
       SELECT l.pid FROM pg_locks l
       WHERE l.locktype = 'relation' AND l.relation = tabla AND l.granted
-        AND l.mode <> 'AccessShareLock'
+        AND (lectores OR l.mode <> 'AccessShareLock')
         AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
       UNION
       SELECT bloqueo FROM retenedoras r, unnest(pg_blocking_pids(r.pid)) bloqueo
@@ -114,10 +116,15 @@ DECLARE
     -- The rows that have a seller, of the accumulation table so named: a sales point may update
     -- a row and hold it.
     WHEN 'acumulado' THEN format('DELETE FROM %I WHERE codvendedor <> %L', valor, '')
+    -- The accumulation table so named, which goes with its lottery: a sales point that only
+    -- reads it holds it up too.
+    WHEN 'sin acumulado' THEN format('DROP TABLE IF EXISTS %I', valor)
   END;
   tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
                                 WHEN 'resumen' THEN 'resumen_diario'::regclass
-                                WHEN 'acumulado' THEN to_regclass(quote_ident(valor::text)) END;
+                                WHEN 'acumulado' THEN to_regclass(quote_ident(valor::text))
+                                WHEN 'sin acumulado' THEN to_regclass(quote_ident(valor::text))
+                                END;
   anterior text := current_setting('lock_timeout');
   paciente boolean := true;
 BEGIN
@@ -138,7 +145,7 @@ BEGIN
       IF NOT paciente THEN
         RAISE;
       END IF;
-      paciente := despedir_taquillas(tabla);
+      paciente := despedir_taquillas(tabla, lectores => espera = 'sin acumulado');
     END;
   END LOOP;
 END $$;

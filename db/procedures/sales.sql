@@ -416,7 +416,7 @@ DECLARE
   tabla text := tabla_acumulado(coalesce(NEW.cod_lot, OLD.cod_lot));
 BEGIN
   IF TG_OP = 'DELETE' THEN
-    EXECUTE format('DROP TABLE IF EXISTS %I', tabla);
+    PERFORM con_paciencia('sin acumulado', tabla);
     RETURN NULL;
   END IF;
   EXECUTE format('CREATE TABLE %I (

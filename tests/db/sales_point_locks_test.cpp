@@ -129,6 +129,18 @@ TEST_F(SalesPointLocksTest, ADeadlockWithASalesPointCostsTheSalesPoint) {
   EXPECT_EQ(value("SELECT sum(montopremio) FROM tickets WHERE vendedor = 'VA001'"), "120");
 }
 
+// A lottery's accumulation table goes with it, and a sales point that only reads the table holds
+// that up: the lottery is deleted all the same, and the sales point loses its transaction.
+TEST_F(SalesPointLocksTest, AnAccumulationTableHeldOpenStopsNoDeletingItsLottery) {
+  sql("INSERT INTO loterias (cod_lot, desc_lot) VALUES ('ZZZ', 'Prueba')");
+  const Outcome deleted = whileHeld("SELECT count(*) FROM acumuzzzzzzzzz", [&] {
+    sql("DELETE FROM loterias WHERE cod_lot = 'ZZZ'");
+    return value("SELECT to_regclass('acumuzzzzzzzzz') IS NULL");
+  });
+  EXPECT_EQ(deleted.answer, "t");
+  EXPECT_TRUE(deleted.ended);
+}
+
 // A plain sale left open holds its seller's summary of the date, which processing, the seller's
 // other sales and a void of his must write. Each goes on, and the open sale is not stored.
 TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSalesAndVoids) {
