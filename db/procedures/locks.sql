@@ -122,9 +122,7 @@ DECLARE
   END;
   tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
                                 WHEN 'resumen' THEN 'resumen_diario'::regclass
-                                WHEN 'acumulado' THEN to_regclass(quote_ident(valor::text))
-                                WHEN 'sin acumulado' THEN to_regclass(quote_ident(valor::text))
-                                END;
+                                ELSE to_regclass(quote_ident(valor::text)) END;  -- an acumu...'s
   anterior text := current_setting('lock_timeout');
   paciente boolean := true;
 BEGIN

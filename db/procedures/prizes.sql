@@ -132,18 +132,18 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
--- late to count (sales_commits.sql). `por_juzgar` says that it is a sales point's line with no
--- verdict kept yet, and `confirmada` when it committed. The planner inlines this, so a caller's
--- conditions reach the indexes, and the verdict is reached only for the lines that they keep.
+-- late to count (sales_commits.sql). For a sales point's line with no verdict kept yet, `tardia` is
+-- the verdict to keep and `confirmada` when it committed; both are null for every other line. The
+-- planner inlines this, so a caller's conditions reach the indexes, and the verdict is reached only
+-- for the lines that they keep.
 CREATE FUNCTION premios_debidos()
 RETURNS TABLE (vendedor varchar, nroticket varchar, linea bigint, fechaticket date,
                cod_lot varchar, numero varchar, anulada boolean, montopremio numeric,
-               premiadonum varchar, por_juzgar boolean, confirmada timestamp, cuenta boolean,
-               debido numeric)
+               premiadonum varchar, tardia boolean, confirmada timestamp, debido numeric)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT d.vendedor, d.nroticket, d.linea, d.fechaticket, d.cod_lot, d.numero, d.anulada,
-         d.montopremio, d.premiadonum, d.de_taquilla AND d.tardia IS NULL,
-         confirmacion_de_linea(d), c.cuenta,
+         d.montopremio, d.premiadonum, CASE WHEN j.por_juzgar THEN NOT c.cuenta END,
+         CASE WHEN j.por_juzgar THEN confirmacion_de_linea(d) END,
          CASE WHEN c.cuenta THEN premio_de_linea(d, r, l, vl, le, ve) ELSE 0 END
   FROM tickdeta d
   JOIN loterias l ON l.cod_lot = d.cod_lot
@@ -152,7 +152,8 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   LEFT JOIN lotespec le ON le.cod_lot = d.cod_lot AND le.especial = d.especial
   LEFT JOIN vendespec ve
     ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial,
-  LATERAL (SELECT linea_cuenta(d, l, r)) AS c (cuenta)
+  LATERAL (SELECT linea_cuenta(d, l, r)) AS c (cuenta),
+  LATERAL (SELECT d.de_taquilla AND d.tardia IS NULL) AS j (por_juzgar)
 $$;
 
 CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
@@ -199,15 +200,15 @@ BEGIN
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
       AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
-  SELECT vendedor, nroticket, linea, asentable, CASE WHEN por_juzgar THEN NOT cuenta END,
-         CASE WHEN por_juzgar THEN confirmada END
+  SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
   FROM (SELECT *, sum(premio_asentable(debido)) OVER ticket AS debido_ticket,
                sum(greatest(premio_asentable(debido), montopremio)) OVER ticket AS tope_ticket
         FROM lineas WINDOW ticket AS (PARTITION BY vendedor, nroticket)) l,
        LATERAL (SELECT CASE WHEN cabe_en_monto(debido_ticket) THEN premio_asentable(debido)
                             ELSE 0 END) AS a (asentable)
   WHERE (cod_lot = ANY (elegidas || procesadas) OR NOT cabe_en_monto(tope_ticket))
-    AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio) OR por_juzgar)
+    AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio)
+         OR tardia IS NOT NULL)
   UNION ALL
   SELECT vendedor, nroticket, NULL, NULL, NULL, NULL
   FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
@@ -286,8 +287,7 @@ BEGIN
                         AS p (v, n, l, d, t, c)
           WHERE (v, n) NOT IN (SELECT * FROM unnest(devueltos_vendedor, devueltos_numero))
           UNION ALL
-          SELECT vendedor, nroticket, linea, premio_asentable(debido),
-                 CASE WHEN por_juzgar THEN NOT cuenta END, CASE WHEN por_juzgar THEN confirmada END
+          SELECT vendedor, nroticket, linea, premio_asentable(debido), tardia, confirmada
           FROM premios_debidos()
           WHERE (vendedor, nroticket) IN (SELECT * FROM unnest(devueltos_vendedor,
                                                                devueltos_numero))) todas;

@@ -13,6 +13,8 @@ SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   -- What a sale or a void leaves out is the server's clock, whatever zone its session sets.
   momento timestamp := date_trunc('second', ahora());
+  taquilla boolean := es_taquilla();  -- whether a sales point's login writes it
+  anula boolean;  -- whether this write voids the ticket
   falta text;
 BEGIN
   NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
@@ -23,15 +25,16 @@ BEGIN
   NEW.montopremio := coalesce(NEW.montopremio, 0);
   NEW.premiado := upper(coalesce(NEW.premiado, 'N'));
   NEW.pagado := upper(coalesce(NEW.pagado, 'N'));
+  anula := TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI';
   IF TG_OP = 'INSERT' THEN
-    NEW.de_taquilla := es_taquilla();
+    NEW.de_taquilla := taquilla;
     -- The id of another server's transaction, in a restored dump, would name one of this.
     NEW.anulacion := NULL;
   END IF;
   -- What a sales point writes on a ticket, and the number it is found and paid by, before what it
   -- means is checked: a refusal never repeats a text that would steer the window showing it. Its
   -- texts are looked at one by one only when one of them is not clean, as a sale seldom has.
-  IF NEW.de_taquilla AND TG_OP = 'INSERT' OR TG_OP = 'UPDATE' AND es_taquilla() THEN
+  IF taquilla THEN
     IF NOT texto_limpio(concat(NEW.nroticket, NEW.vendedor, NEW.usuario, NEW.agencia,
                                NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
       falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
@@ -44,8 +47,7 @@ BEGIN
     END IF;
   END IF;
   -- A sales point writes a ticket's voiding columns only to void it.
-  IF TG_OP = 'UPDATE' AND NOT (OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI')
-     AND es_taquilla() THEN
+  IF TG_OP = 'UPDATE' AND NOT anula AND taquilla THEN
     RAISE EXCEPTION 'El ticket % solo se puede anular', NEW.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
@@ -55,13 +57,11 @@ BEGIN
      AND NOT coalesce(OLD.anulacion_tardia IS NULL AND NEW.anulacion_tardia, false) THEN
     RAISE EXCEPTION 'El ticket % está anulado', NEW.nroticket USING ERRCODE = 'check_violation';
   END IF;
-  IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' AND
-     'S' IN (OLD.pagado, NEW.pagado) THEN
+  IF anula AND 'S' IN (OLD.pagado, NEW.pagado) THEN
     RAISE EXCEPTION 'El ticket % está pagado y no se puede anular', NEW.nroticket
       USING ERRCODE = 'check_violation';
   END IF;
-  IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' AND es_taquilla()
-  THEN
+  IF anula AND taquilla THEN
     falta := rechazo_de_anulacion(NEW, ahora());
     IF falta IS NOT NULL THEN
       RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
@@ -75,8 +75,8 @@ BEGIN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
   END IF;
   -- A sales point's void counts as it commits: processing judges it by this transaction.
-  IF TG_OP = 'UPDATE' AND OLD.estadoticket <> 'ELI' AND NEW.estadoticket = 'ELI' THEN
-    NEW.anulacion := CASE WHEN es_taquilla() THEN pg_current_xact_id() END;
+  IF anula THEN
+    NEW.anulacion := CASE WHEN taquilla THEN pg_current_xact_id() END;
     NEW.anulacion_tardia := NULL;
     NEW.anulacion_confirmada_el := NULL;
   END IF;
