@@ -402,14 +402,7 @@ BEGIN
               -sum(tope_de_premio))::resumen_diario
       FROM viejas GROUP BY vendedor, fechaticket);
   END IF;
-  PERFORM sumar_al_resumen(cambios);
-  -- Checked once the rows are written: a sale of the same seller and date, by then committed, is
-  -- in them, and none that has not can change them until this one ends.
-  IF TG_OP = 'INSERT' THEN
-    IF EXISTS (SELECT FROM nuevas WHERE de_taquilla) THEN
-      PERFORM revisar_resumen(cambios, (SELECT min(nroticket) FROM nuevas));
-    END IF;
-  END IF;
+  PERFORM sumar_al_resumen(cambios);  -- which a sales point's sale may not take past an amount
   RETURN NULL;
 END $$;
 

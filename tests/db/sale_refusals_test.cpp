@@ -265,11 +265,11 @@ TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAn
         .arg(seller, lines)
         .arg(daysAgo);
   };
-  const auto full = [this](const QString& ticket, const QString& seller) {
+  const auto full = [this](const QString& seller) {
     return QString(
-               "Ticket %1: con él, las ventas y los premios del vendedor %2 del %3 no caben "
-               "en un monto")
-        .arg(ticket, seller, today().toString("dd/MM/yyyy"));
+               "Con esta venta, las ventas y los premios del vendedor %1 del %2 no caben en un "
+               "monto")
+        .arg(seller, today().toString("dd/MM/yyyy"));
   };
   const struct {
     QString statement, refused;
@@ -277,17 +277,17 @@ TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAn
       {of("VA001", "NUM 12 4000000000000"), ""},
       {of("VA001", "NUM 13 4000000000000"), ""},
       {of("VA001", "NUM 14 4000000000000"), ""},
-      {of("VA001", "NUM 15 4000000000000"), full("0000000004", "VA001")},
+      {of("VA001", "NUM 15 4000000000000"), full("VA001")},
       {of("VA001", "NUM 15 500000000000"), ""},
       {"SELECT muestra.anular('VA001', '0000000001')", ""},
-      {of("VA001", "NUM 16 4000000000000"), full("0000000005", "VA001")},
+      {of("VA001", "NUM 16 4000000000000"), full("VA001")},
       {of("VA001", "NUM 16 4000000000000", -1), ""},
       {of("VB002", "NUM 12 7000000000000"), ""},
       {of("VB002", "NUM 13 7000000000000"), ""},
-      {of("VB002", "NUM 14 7000000000000"), full("0000000003", "VB002")},
+      {of("VB002", "NUM 14 7000000000000"), full("VB002")},
       // A digit of ANI wins nothing: only the sales are too large.
       {of("VC003", "ANI 5 600000000000000"), ""},
-      {of("VC003", "ANI 6 600000000000000"), full("0000000002", "VC003")},
+      {of("VC003", "ANI 6 600000000000000"), full("VC003")},
   };
   for (const auto& [statement, refused] : steps) {
     const QStringList before = books();
@@ -320,7 +320,7 @@ TEST_F(SaleRefusalsTest, SalesOfOneSellersDateAreJudgedTogether) {
     });
     EXPECT_TRUE(waitsForALock(second));
   });
-  EXPECT_THAT(second.get(), Has("Ticket 0000000004: con él, las ventas y los premios"));
+  EXPECT_THAT(second.get(), Has("Con esta venta, las ventas y los premios del vendedor VA001"));
   EXPECT_EQ(value("SELECT count(*) FROM tickets"), "3");
 }
 
