@@ -4,16 +4,17 @@
 -- Refuses a sales point's lines as they are added to their seller's summary of the date, when it
 -- would then carry more sales, or more largest prizes, than an amount holds. Voided lines count:
 -- processing brings back a void that came too late, with its sale and its prize. The bound kept
--- with the summary (tope) is asked first, by the trigger's condition, so that a sale pays for no
--- call below it; only above an amount are the largest prizes themselves summed, which a sale
--- seldom reaches. The summary's row is locked by then, so a sale of the same seller and date that
--- committed meanwhile is in it, and no other can change it until this one ends.
+-- with the summary (tope) is asked first; only above an amount are the largest prizes themselves
+-- summed, which a sale seldom reaches. The summary's row is locked by then, so a sale of the same
+-- seller and date that committed meanwhile is in it, and no other can change it until this one
+-- ends.
 CREATE FUNCTION revisar_resumen() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
   IF es_taquilla()
      AND (NOT cabe_en_monto(NEW.vendido)
-          OR NOT cabe_en_monto(premios_mayores_del_dia(NEW.vendedor, NEW.fecha))) THEN
+          OR NOT cabe_en_monto(NEW.tope)
+             AND NOT cabe_en_monto(premios_mayores_del_dia(NEW.vendedor, NEW.fecha))) THEN
     RAISE EXCEPTION 'Con esta venta, las ventas y los premios del vendedor % del % no caben en un monto',
       NEW.vendedor, to_char(NEW.fecha, 'DD/MM/YYYY') USING ERRCODE = 'check_violation';
   END IF;
@@ -21,13 +22,16 @@ BEGIN
 END $$;
 
 -- Only what grows is judged: a void, or processing, of a summary that the back office's own sales
--- took past an amount (the checks list it) is not refused.
+-- took past an amount (the checks list it) is not refused. A condition passes only a summary near
+-- that (a tenth of what an amount holds, or more) to the function, which judges it by
+-- cabe_en_monto(): a trigger's condition calls a function rather than inlining it, as a query
+-- would, and every sale would pay for that call.
 CREATE TRIGGER revisar_alta AFTER INSERT ON resumen_diario FOR EACH ROW
-WHEN (NOT (cabe_en_monto(NEW.vendido) AND cabe_en_monto(NEW.tope)))
+WHEN (NEW.vendido >= 1e14 OR NEW.tope >= 1e14)
 EXECUTE FUNCTION revisar_resumen();
 CREATE TRIGGER revisar_cambio AFTER UPDATE OF vendido, tope ON resumen_diario FOR EACH ROW
 WHEN ((NEW.vendido > OLD.vendido OR NEW.tope > OLD.tope)
-      AND NOT (cabe_en_monto(NEW.vendido) AND cabe_en_monto(NEW.tope)))
+      AND (NEW.vendido >= 1e14 OR NEW.tope >= 1e14))
 EXECUTE FUNCTION revisar_resumen();
 
 -- The largest prizes of a seller's lines of a date together (premios_mayores()). In PL/pgSQL, so
