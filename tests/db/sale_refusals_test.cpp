@@ -298,8 +298,9 @@ TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAn
     EXPECT_EQ(asPoint(statement), refused) << statement.toStdString();
     EXPECT_EQ(books(), before) << statement.toStdString();
   }
-  EXPECT_EQ(asBackOffice(steps[10].statement), "");
-  EXPECT_THAT(discrepancies(), IsEmpty());
+  // The back office's own sale is not refused, and the checks list the summary it overfills.
+  EXPECT_EQ(asBackOffice(std::end(steps)[-1].statement), "");
+  EXPECT_THAT(discrepancies(), ElementsAre(Has("summaries_too_large: VC003|")));
 }
 
 // Two sales of one seller and date, from two sales points: the later waits for the earlier's
