@@ -20,7 +20,7 @@ MATCHER_P(Has, part, "contains " + testing::PrintToString(part)) { return arg.co
 // A text with a character that steers text instead of being part of it: a control, a format such
 // as a direction override, a line or paragraph separator.
 MATCHER(Steers, "holds a control or formatting character") {
-  static const QRegularExpression steering(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}])");
+  static const QRegularExpression steering(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Co}])");
   return steering.match(arg).hasMatch();
 }
 
