@@ -253,6 +253,7 @@ BEGIN
     RETURN;
   END IF;
   PERFORM reservar_sorteos(fecha);
+  PERFORM restituir_taquillas();  -- so that the sales points can sell the next draws
   IF NOT EXISTS (SELECT FROM tickdeta WHERE fechaticket = fecha AND cod_lot = ANY (elegidas)) THEN
     return_value := 55;
     RETURN;
