@@ -30,8 +30,19 @@ GRANT EXECUTE ON FUNCTION pg_catalog.pg_terminate_backend(integer, bigint),
 -- databases are its other users' affair: scripts/db check names those a sales point may reach.
 \if :{?privado}
 \if :privado
-SELECT format('REVOKE CONNECT ON DATABASE %I FROM PUBLIC', datname) FROM pg_database
-WHERE datallowconn \gexec
+DO $$
+DECLARE
+  base name;
+BEGIN
+  FOR base IN SELECT datname FROM pg_database
+              WHERE datallowconn AND has_database_privilege('public', oid, 'CONNECT') LOOP
+    BEGIN
+      EXECUTE format('REVOKE CONNECT ON DATABASE %I FROM PUBLIC', base);
+    EXCEPTION WHEN internal_error OR invalid_catalog_name THEN  -- it is being dropped
+      NULL;
+    END;
+  END LOOP;
+END $$;
 \endif
 \endif
 

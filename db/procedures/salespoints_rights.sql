@@ -102,7 +102,8 @@ BEGIN
                          WHERE datname = current_database()) THEN
     PERFORM servidor.restituir_taquillas();
   END IF;
-EXCEPTION WHEN lock_not_available OR internal_error THEN  -- "tuple concurrently updated"
+-- "Tuple concurrently updated", or a database dropped meanwhile.
+EXCEPTION WHEN lock_not_available OR internal_error OR invalid_catalog_name THEN
   NULL;
 END $$;
 
