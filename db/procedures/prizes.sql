@@ -319,5 +319,8 @@ BEGIN
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
                                CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'
                                     ELSE array_to_string(elegidas, ' ') END));
+  -- So that the sales points can sell the next draws. Last, as close to the commit as can be: a
+  -- sales point that connects before the commit still takes the changed settings.
+  PERFORM restituir_taquillas();
   return_value := 0;
 END $$;

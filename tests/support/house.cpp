@@ -27,8 +27,12 @@ ProgramTest::ProgramTest(QString house, bool copy) : house_(std::move(house)) {
 
 void ProgramTest::SetUp() {
   if (database_ != house_) {
-    administer(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3")
+    // Closed to PUBLIC, as scripts/db makes a house, before anybody may connect: the checks
+    // name a sales points' login that could connect to another database.
+    administer(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 ALLOW_CONNECTIONS false")
                    .arg(database_, house_, addressOf(database_).user));
+    administer("REVOKE CONNECT ON DATABASE " + database_ + " FROM PUBLIC");
+    administer("ALTER DATABASE " + database_ + " ALLOW_CONNECTIONS true");
   }
   other_.open(addressOf(database_));
   QFile::copy(serverFolder() + "/instalacion.ini", file("instalacion.ini"));
