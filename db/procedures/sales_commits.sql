@@ -73,10 +73,62 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
       AND NOT a_tiempo(confirmada, cierre_del_sorteo(l, d.fechaticket), r.grabado_el))
 $$;
 
+-- Whether ticket t stands voided by a sales point's void that processing has not yet judged: one
+-- stored by this server's transaction `anulacion`, or one restored from a dump with when it
+-- committed (db/restored.sql).
+CREATE FUNCTION anulacion_por_juzgar(t tickets) RETURNS boolean
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT t.estadoticket = 'ELI' AND t.anulacion_tardia IS NULL
+     AND (t.anulacion IS NOT NULL OR t.anulacion_confirmada_el IS NOT NULL)
+$$;
+
+-- When a sales point's void of ticket t committed: as kept, else as the server tells now.
+CREATE FUNCTION confirmacion_de_anulacion(t tickets) RETURNS timestamp
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(t.anulacion_confirmada_el, confirmacion(t.anulacion))
+$$;
+
 -- Whether ticket t stands voided by a sales point's void that came too late and that processing has
 -- not yet judged. It took the sale out of the books as it was stored; processing puts it back.
 CREATE FUNCTION anulacion_por_deshacer(t tickets) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT t.estadoticket = 'ELI' AND t.anulacion IS NOT NULL AND t.anulacion_tardia IS NULL
-     AND anulacion_tardia(t, confirmacion(t.anulacion))
+  SELECT anulacion_por_juzgar(t) AND anulacion_tardia(t, confirmacion_de_anulacion(t))
+$$;
+
+-- Whether line d, committed by transaction `venta`, was seen by the last processing of its draw r:
+-- in its snapshot, or by its own transaction. A line with no id was stored before ids were kept,
+-- or restored from a dump as seen; a draw with no snapshot was processed before they were kept.
+CREATE FUNCTION vista_al_procesar(venta xid8, r premiar) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(pg_visible_in_snapshot(venta, r.visto), true) OR coalesce(venta = r.visto_por, false)
+$$;
+
+-- The transactions of the sales points' writes still awaiting their verdict, with when each
+-- committed, as the server tells now: what a dump must carry, since no other server can tell
+-- (schema 020). One the server can no longer tell counts as stored, here and in a restored copy.
+CREATE FUNCTION confirmaciones_por_juzgar() RETURNS TABLE (transaccion xid8, confirmada_el timestamp)
+LANGUAGE sql STABLE AS $$
+  SELECT x, confirmacion(x)
+  FROM (SELECT venta FROM tickdeta
+        WHERE de_taquilla AND tardia IS NULL AND confirmada_el IS NULL AND venta IS NOT NULL
+        UNION
+        SELECT anulacion FROM tickets
+        WHERE anulacion IS NOT NULL AND anulacion_tardia IS NULL
+          AND anulacion_confirmada_el IS NULL) AS w (x)
+  WHERE confirmacion(x) IS NOT NULL
+$$;
+
+-- Records them for a dump, in place of what the last dump recorded. scripts/db dump calls it and
+-- then takes its snapshot, and dumps only when confirmaciones_completas() says that no write
+-- committed in between.
+CREATE FUNCTION anotar_confirmaciones() RETURNS void LANGUAGE sql AS $$
+  DELETE FROM confirmaciones;
+  INSERT INTO confirmaciones SELECT * FROM confirmaciones_por_juzgar();
+$$;
+
+CREATE FUNCTION confirmaciones_completas() RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT NOT EXISTS (SELECT FROM confirmaciones_por_juzgar() p
+                     WHERE NOT EXISTS (SELECT FROM confirmaciones c
+                                       WHERE c.transaccion = p.transaccion
+                                         AND c.confirmada_el = p.confirmada_el))
 $$;
