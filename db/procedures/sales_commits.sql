@@ -105,30 +105,53 @@ $$;
 
 -- The transactions of the sales points' writes still awaiting their verdict, with when each
 -- committed, as the server tells now: what a dump must carry, since no other server can tell
--- (schema 020). One the server can no longer tell counts as stored, here and in a restored copy.
-CREATE FUNCTION confirmaciones_por_juzgar() RETURNS TABLE (transaccion xid8, confirmada_el timestamp)
-LANGUAGE sql STABLE AS $$
-  SELECT x, confirmacion(x)
-  FROM (SELECT venta FROM tickdeta
-        WHERE de_taquilla AND tardia IS NULL AND confirmada_el IS NULL AND venta IS NOT NULL
-        UNION
-        SELECT anulacion FROM tickets
-        WHERE anulacion IS NOT NULL AND anulacion_tardia IS NULL
-          AND anulacion_confirmada_el IS NULL) AS w (x)
-  WHERE confirmacion(x) IS NOT NULL
-$$;
+-- (schema 020). One that the server can no longer tell counts as stored, here and in a restored
+-- copy. With `desde`, only those of that id or later, which the indexes find at once: the sales
+-- and voids of transactions that had not ended when a snapshot with that xmin was taken.
+CREATE FUNCTION confirmaciones_por_juzgar(desde xid8 DEFAULT NULL)
+RETURNS TABLE (xtransaccion xid8, xconfirmada timestamp) LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF desde IS NULL THEN
+    RETURN QUERY
+    SELECT x, confirmacion(x)
+    FROM (SELECT venta FROM tickdeta
+          WHERE de_taquilla AND tardia IS NULL AND confirmada_el IS NULL AND venta IS NOT NULL
+          UNION
+          SELECT anulacion FROM tickets
+          WHERE anulacion IS NOT NULL AND anulacion_tardia IS NULL
+            AND anulacion_confirmada_el IS NULL) AS w (x)
+    WHERE confirmacion(x) IS NOT NULL;
+  ELSE
+    RETURN QUERY
+    SELECT x, confirmacion(x)
+    FROM (SELECT venta FROM tickets WHERE de_taquilla AND venta >= desde
+          UNION
+          SELECT anulacion FROM tickets WHERE anulacion >= desde) AS w (x)
+    WHERE confirmacion(x) IS NOT NULL;
+  END IF;
+END $$;
 
--- Records them for a dump, in place of what the last dump recorded. scripts/db dump calls it and
--- then takes its snapshot, and dumps only when confirmaciones_completas() says that no write
--- committed in between.
-CREATE FUNCTION anotar_confirmaciones() RETURNS void LANGUAGE sql AS $$
-  DELETE FROM confirmaciones;
-  INSERT INTO confirmaciones SELECT * FROM confirmaciones_por_juzgar();
-$$;
+-- Records them for a dump: all of them in place of what the last dump recorded, or with `desde`
+-- those from that id on that are not yet recorded. Gives the `desde` that finds every write that
+-- commits from now on. scripts/db dump records them all, takes its snapshot, and dumps in it when
+-- confirmaciones_completas() finds none missing; else it records those that committed meanwhile,
+-- which takes moments, and tries again.
+CREATE FUNCTION anotar_confirmaciones(desde xid8 DEFAULT NULL) RETURNS xid8
+LANGUAGE plpgsql AS $$
+DECLARE
+  -- Taken before the writes are read: every transaction below it has ended by then.
+  siguiente xid8 := pg_snapshot_xmin(pg_current_snapshot());
+BEGIN
+  IF desde IS NULL THEN
+    DELETE FROM confirmaciones;
+  END IF;
+  INSERT INTO confirmaciones SELECT * FROM confirmaciones_por_juzgar(desde)
+  ON CONFLICT (transaccion) DO NOTHING;
+  RETURN siguiente;
+END $$;
 
-CREATE FUNCTION confirmaciones_completas() RETURNS boolean LANGUAGE sql STABLE AS $$
-  SELECT NOT EXISTS (SELECT FROM confirmaciones_por_juzgar() p
+CREATE FUNCTION confirmaciones_completas(desde xid8) RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT NOT EXISTS (SELECT FROM confirmaciones_por_juzgar(desde) p
                      WHERE NOT EXISTS (SELECT FROM confirmaciones c
-                                       WHERE c.transaccion = p.transaccion
-                                         AND c.confirmada_el = p.confirmada_el))
+                                       WHERE c.transaccion = p.xtransaccion))
 $$;

@@ -8,3 +8,8 @@ CREATE TABLE confirmaciones (
   transaccion   xid8 PRIMARY KEY,
   confirmada_el timestamp NOT NULL
 );
+
+-- The sales points' sales and voids by their transactions, so that a dump finds at once those that
+-- committed while it recorded the rest: a ticket and its lines are one transaction.
+CREATE INDEX tickets_por_venta ON tickets (venta) WHERE de_taquilla;
+CREATE INDEX tickets_por_anulacion ON tickets (anulacion) WHERE anulacion IS NOT NULL;

@@ -47,14 +47,21 @@ class RestoreFault : public SalesPointTest {
         .arg(terminal, lottery);
   }
 
-  void dump() {
-    runProgram("bash", {"-c", R"("$0" dump "$1" >"$2")", inSource("scripts/db"), database(), dump_});
-  }
-  // What the house restored under that name tells and books, from its desk.
-  QStringList restored(const QString& name) {
+  QStringList dumping() const { return {"-c", R"("$0" dump "$1" >"$2")", inSource("scripts/db"), database(), dump_}; }
+  void dump() { runProgram("bash", dumping()); }
+  // The house restored under that name, at its desk.
+  db::Connection restored(const QString& name) {
     runProgram("bash", {"-c", R"("$0" restore "$1" <"$2")", inSource("scripts/db"), name, dump_});
-    db::Connection house(addressOf(name));
-    return story(house);
+    return db::Connection(addressOf(name));
+  }
+  // Runs `work` while scripts/db and addressOf() reach another server, given the house's login as
+  // docs/installing.md says.
+  static void onAnotherServer(const std::function<void()>& work) {
+    const QString installation = serverFolder() + "/instalacion.ini";
+    OwnServer other("other");
+    OwnServer::db({"start"});
+    QFile::copy(installation, serverFolder() + "/instalacion.ini");
+    work();
   }
 
   // The desk's answers for tickets 1 to 4; then the draws of ANI and PAR are corrected and recorded
@@ -94,8 +101,8 @@ class RestoreFault : public SalesPointTest {
   const QString dump_ = kept_.filePath("casa.dump");
 };
 
-// A winner known before the dump; a line committed after its draw closed, on a number that its
-// result then missed, so that it has no kept verdict yet; a line sold after its draw was processed;
+// A winner known before the dump; a line stored before its draw's result and committed after it, on
+// a number that the result missed, so that it has no kept verdict yet; a line sold after its draw was processed;
 // and a void committed after its draw closed, not yet judged. After the dump, the original and each
 // copy correct and record results and process them: each copy tells and books what the original
 // does, on its own server or on another.
@@ -105,9 +112,9 @@ TEST_F(RestoreFault, ARestoredHouseJudgesEveryLineAndVoidAsTheHouseItWasDumpedFr
   run(point_, sale(1, "NUM", "12"));
   point_.transaction([&] {
     run(point_, sale(2, "ANI", "13"));
-    closeAt("ANI", inMinutes(-1));
+    sql(result("ANI", "40"));
   });
-  sql(result("NUM", "12") + "; " + result("ANI", "40") + "; " + processing());
+  sql(result("NUM", "12") + "; " + processing());
   sql(sale(3, "NUM", "12"));
   sql(sale(4, "PAR", "12"));
   point_.transaction([&] {
@@ -119,16 +126,16 @@ TEST_F(RestoreFault, ARestoredHouseJudgesEveryLineAndVoidAsTheHouseItWasDumpedFr
   dump();
 
   std::vector<std::pair<const char*, QStringList>> copies;
-  copies.emplace_back("on the same server", restored("copia"));
-  {
-    const QString installation = serverFolder() + "/instalacion.ini";
-    OwnServer other("other");
-    OwnServer::db({"start"});
-    QFile::copy(installation, serverFolder() + "/instalacion.ini");
-    copies.emplace_back("on a server that has not yet given those ids", restored("copia"));
+  const auto restoredStory = [&](const char* where, const QString& name) {
+    db::Connection copy = restored(name);
+    copies.emplace_back(where, story(copy));
+  };
+  restoredStory("on the same server", "copia");
+  onAnotherServer([&] {
+    restoredStory("on a server that has not yet given those ids", "copia");
     spendIds(3000);
-    copies.emplace_back("on a server where those ids rolled back", restored("copia2"));
-  }
+    restoredStory("on a server where those ids rolled back", "copia2");
+  });
 
   db::Connection original(addressOf(database()));
   const QStringList told = story(original);
@@ -140,6 +147,42 @@ TEST_F(RestoreFault, ARestoredHouseJudgesEveryLineAndVoidAsTheHouseItWasDumpedFr
   EXPECT_THAT(told, Contains(Has("late_commits: jugada|VA001|0000000002")));
   EXPECT_THAT(told, Contains(Has("late_commits: anulación|VA001|0000000004")));
   for (const auto& [where, copy] : copies) EXPECT_EQ(copy, told) << where;
+}
+
+// A sales point's sale held open across its draw's result commits once the dump has recorded the
+// commit times, before it takes its snapshot: here, while recording waits for a transaction that
+// holds up one of the rows it writes.
+TEST_F(RestoreFault, ASaleThatCommitsAsTheDumpBeginsGoesWithItsCommitTime) {
+  spendIds(1000);
+  for (const QString lottery : {"NUM", "ANI"}) closeAt(lottery, inMinutes(60));
+  run(point_, sale(1, "ANI", "12"));
+  QProcess dumped;
+  db::Connection holder(addressOf(database()));
+  struct Undone {};
+  try {
+    holder.transaction([&] {
+      holder.execute(
+          "INSERT INTO confirmaciones SELECT venta, localtimestamp FROM tickets WHERE "
+          "nroticket = '0000000001'");
+      point_.transaction([&] {
+        run(point_, sale(2, "NUM", "12"));
+        sql(result("NUM", "12"));
+        dumped.start("bash", dumping());
+        awaitStopAt(database(), "transactionid");
+      });
+      throw Undone{};
+    });
+  } catch (const Undone&) {
+  }
+  ASSERT_TRUE(dumped.waitForFinished(60'000));
+  ASSERT_EQ(dumped.exitCode(), 0) << dumped.readAllStandardError().toStdString();
+
+  onAnotherServer([&] {
+    db::Connection copy = restored("copia");
+    run(copy, result("ANI", "12") + "; " + processing());
+    EXPECT_THAT(run(copy, "SELECT montopremio FROM tickets ORDER BY nroticket"),
+                ElementsAre("250", "0"));
+  });
 }
 
 }  // namespace
