@@ -47,7 +47,9 @@ class RestoreFault : public SalesPointTest {
         .arg(terminal, lottery);
   }
 
-  QStringList dumping() const { return {"-c", R"("$0" dump "$1" >"$2")", inSource("scripts/db"), database(), dump_}; }
+  QStringList dumping() const {
+    return {"-c", R"("$0" dump "$1" >"$2")", inSource("scripts/db"), database(), dump_};
+  }
   void dump() { runProgram("bash", dumping()); }
   // The house restored under that name, at its desk.
   db::Connection restored(const QString& name) {
@@ -102,10 +104,10 @@ class RestoreFault : public SalesPointTest {
 };
 
 // A winner known before the dump; a line stored before its draw's result and committed after it, on
-// a number that the result missed, so that it has no kept verdict yet; a line sold after its draw was processed;
-// and a void committed after its draw closed, not yet judged. After the dump, the original and each
-// copy correct and record results and process them: each copy tells and books what the original
-// does, on its own server or on another.
+// a number that the result missed, so that it has no kept verdict yet; a line sold after its draw
+// was processed; and a void committed after its draw closed, not yet judged. After the dump, the
+// original and each copy correct and record results and process them: each copy tells and books
+// what the original does, on its own server or on another.
 TEST_F(RestoreFault, ARestoredHouseJudgesEveryLineAndVoidAsTheHouseItWasDumpedFrom) {
   spendIds(1000);  // more than the other server will have given when it restores
   for (const QString lottery : {"NUM", "ANI", "PAR"}) closeAt(lottery, inMinutes(60));
