@@ -21,11 +21,9 @@ BEGIN
                                             AND attname = 'venta' AND NOT attisdropped) THEN
     RETURN;  -- dumped before any id was kept
   END IF;
-  ALTER TABLE tickets DISABLE TRIGGER USER;
   UPDATE tickets SET venta = NULL WHERE venta IS NOT NULL;
   IF NOT EXISTS (SELECT FROM pg_attribute WHERE attrelid = 'tickdeta'::regclass
                                             AND attname = 'venta' AND NOT attisdropped) THEN
-    ALTER TABLE tickets ENABLE TRIGGER USER;
     RETURN;
   END IF;
   IF to_regclass('confirmaciones') IS NULL THEN  -- dumped before dumps carried commit times
@@ -36,11 +34,11 @@ BEGIN
   UPDATE tickets t
   SET anulacion = NULL,
       anulacion_confirmada_el = CASE WHEN t.estadoticket = 'ELI' AND t.anulacion_tardia IS NULL
-                                     THEN coalesce(t.anulacion_confirmada_el, c.confirmada_el)
+                                     THEN coalesce(t.anulacion_confirmada_el,
+                                                   (SELECT c.confirmada_el FROM confirmaciones c
+                                                    WHERE c.transaccion = t.anulacion))
                                      ELSE t.anulacion_confirmada_el END
-  FROM tickets v LEFT JOIN confirmaciones c ON c.transaccion = v.anulacion
-  WHERE v.anulacion IS NOT NULL AND (t.vendedor, t.nroticket) = (v.vendedor, v.nroticket);
-  ALTER TABLE tickets ENABLE TRIGGER USER;
+  WHERE t.anulacion IS NOT NULL;
 
   ALTER TABLE tickdeta DISABLE TRIGGER USER;  -- no amount changes: the summary stays as it is
   UPDATE tickdeta d
