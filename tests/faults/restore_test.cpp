@@ -79,8 +79,8 @@ class RestoreFault : public SalesPointTest {
              d.tardia, d.confirmada_el
       FROM tickets t JOIN tickdeta d USING (vendedor, nroticket) ORDER BY 1, 6)");
     told << run(house, "SELECT r::text FROM resumen_diario r");
-    // But for the moment at which each house recorded PAR's result, after which the void's line
-    // was stored.
+    // But for the line of the voided ticket, stored after its draw closed, whose row names when
+    // each house recorded PAR's result.
     for (const QString& row : discrepancies(house)) {
       if (!row.startsWith("lines_after_closing: VA001|0000000004|")) told << row;
     }
