@@ -100,7 +100,8 @@ $$;
 -- or restored from a dump as seen; a draw with no snapshot was processed before they were kept.
 CREATE FUNCTION vista_al_procesar(venta xid8, r premiar) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT coalesce(pg_visible_in_snapshot(venta, r.visto), true) OR coalesce(venta = r.visto_por, false)
+  SELECT coalesce(pg_visible_in_snapshot(venta, r.visto), true)
+      OR coalesce(venta = r.visto_por, false)
 $$;
 
 -- The transactions of the sales points' writes still awaiting their verdict, with when each
@@ -150,6 +151,7 @@ BEGIN
   RETURN siguiente;
 END $$;
 
+-- Whether every one of them from `desde` on, as far as the server tells, is recorded.
 CREATE FUNCTION confirmaciones_completas(desde xid8) RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT NOT EXISTS (SELECT FROM confirmaciones_por_juzgar(desde) p
                      WHERE NOT EXISTS (SELECT FROM confirmaciones c
