@@ -108,13 +108,13 @@ QString ProgramTest::sell(const QString& seller, const QStringList& lines, int d
   return ticket;
 }
 
-QStringList ProgramTest::discrepancies() {
+QStringList ProgramTest::discrepancies(db::Connection& house) {
   QStringList found;
   const QDir checks(qEnvironmentVariable("QUIMBARA_SOURCE") + "/db/checks");
   if (checks.isEmpty()) throw std::logic_error("db/checks/ was not found");
   for (const QFileInfo& check : checks.entryInfoList({"*.sql"})) {
     const QString query = sys::readText(check.filePath()).remove(QRegularExpression("--.*"));
-    for (const QString& row : sql(query)) found << check.baseName() + ": " + row;
+    for (const QString& row : run(house, query)) found << check.baseName() + ": " + row;
   }
   return found;
 }
