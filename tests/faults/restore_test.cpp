@@ -33,8 +33,8 @@ class RestoreFault : public SalesPointTest {
   // A ticket of 10 on one number of a lottery, VA001's number n.
   static QString sale(int n, const QString& lottery, const QString& number) {
     return QString(
-               "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
-               "VALUES (lpad('%1', 10, '0'), 'VA001', 10, 'SVA001%1'); "
+               "INSERT INTO tickets (nroticket, vendedor, montoticket, serial, usuario) "
+               "VALUES (lpad('%1', 10, '0'), 'VA001', 10, 'SVA001%1', 'CAJA2'); "
                "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
                "monto_normal) VALUES (lpad('%1', 10, '0'), 'VA001', current_date, '%2', '%3', 10)")
         .arg(n)
@@ -80,9 +80,13 @@ class RestoreFault : public SalesPointTest {
       FROM tickets t JOIN tickdeta d USING (vendedor, nroticket) ORDER BY 1, 6)");
     told << run(house, "SELECT r::text FROM resumen_diario r");
     // But for the line of the voided ticket, stored after its draw closed, whose row names when
-    // each house recorded PAR's result.
+    // each house recorded PAR's result; and for the login, which a copy on the same server shares
+    // with the original, and so may connect to it.
     for (const QString& row : discrepancies(house)) {
-      if (!row.startsWith("lines_after_closing: VA001|0000000004|")) told << row;
+      if (!row.startsWith("lines_after_closing: VA001|0000000004|") &&
+          !row.startsWith("sales_point_logins: ")) {
+        told << row;
+      }
     }
     return told;
   }
