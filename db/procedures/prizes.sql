@@ -127,8 +127,7 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
       AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
-           OR (NOT (pg_visible_in_snapshot(d.venta, r.visto) OR d.venta = r.visto_por)
-               AND linea_cuenta(d, l, r))))
+           OR (NOT vista_al_procesar(d.venta, r) AND linea_cuenta(d, l, r))))
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
@@ -227,9 +226,8 @@ BEGIN
         IS DISTINCT FROM (premio_asentable(d.suma), marca_de_premio(premio_asentable(d.suma)))
   UNION ALL
   SELECT t.vendedor, t.nroticket, NULL, NULL, anulacion_tardia(t, c.confirmada), c.confirmada
-  FROM tickets t, LATERAL (SELECT confirmacion(t.anulacion)) AS c (confirmada)
-  WHERE t.fechaticket = fecha AND t.estadoticket = 'ELI' AND t.anulacion IS NOT NULL
-    AND t.anulacion_tardia IS NULL;
+  FROM tickets t, LATERAL (SELECT confirmacion_de_anulacion(t)) AS c (confirmada)
+  WHERE t.fechaticket = fecha AND anulacion_por_juzgar(t);
 END $$;
 
 -- Computes the prizes of a date, for the lotteries of a list of 3-character codes or, without
@@ -332,5 +330,8 @@ BEGIN
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
                                CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'
                                     ELSE array_to_string(elegidas, ' ') END));
+  -- So that the sales points can sell the next draws. Last, as close to the commit as can be: a
+  -- sales point that connects before the commit still takes the changed settings.
+  PERFORM restituir_taquillas();
   return_value := 0;
 END $$;

@@ -15,6 +15,7 @@ DECLARE
   momento timestamp := date_trunc('second', ahora());
   taquilla boolean := es_taquilla();  -- whether a sales point's login writes it
   anula boolean;  -- whether this write voids the ticket
+  vendio text;  -- the seller's user who sells it
   falta text;
 BEGIN
   NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
@@ -39,8 +40,11 @@ BEGIN
                                NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
       falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
     END IF;
-    IF falta IS NULL AND TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
-      falta := format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket);
+    IF falta IS NULL AND TG_OP = 'INSERT' THEN
+      vendio := pagador_de(NEW.vendedor, NEW.usuario);
+      falta := rechazo_de_venta(NEW, vendio);
+      -- Who sold, as the seller's users spell him.
+      NEW.usuario := coalesce(vendio, NEW.usuario);
     END IF;
     IF falta IS NOT NULL THEN
       RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
@@ -100,6 +104,25 @@ END $$;
 CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF estadoticket, usuario_anulacion, hora_anulacion ON tickets
 FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
+
+-- Why a sales point may not sell ticket t; null when it may. `del_vendedor` is its user as the
+-- seller's users spell him, null when he is none of them. Its number is the one it is found and
+-- paid by (PAGATICKETnew pads to ten digits). It is a new sale: one stored voided would be out of
+-- the books by no void that the rules allow, and the back office knows no other state of a sale.
+-- Who sells is one of the seller's users, as who voids or pays (pagador_de()).
+CREATE FUNCTION rechazo_de_venta(t tickets, del_vendedor text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE
+    WHEN t.nroticket !~ '^[0-9]{10,}$' THEN
+      format('El número de ticket %s debe ser de diez dígitos o más', t.nroticket)
+    WHEN t.estadoticket <> 'ACT' THEN
+      format('El ticket %s no se vende en estado %s', t.nroticket, t.estadoticket)
+    WHEN en_blanco(t.usuario) THEN format('Falta el usuario que vende el ticket %s', t.nroticket)
+    WHEN del_vendedor IS NULL THEN
+      format('El usuario %s no es del vendedor %s y no puede vender el ticket %s',
+             btrim(t.usuario), t.vendedor, t.nroticket)
+  END
+$$;
 
 -- Why a sales point may not void ticket t at the moment given; null when it may. A void after the
 -- draw would make betting free: sell, see the result, void the losers. So it is refused once any
@@ -465,6 +488,17 @@ BEGIN
               AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
       format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
              NEW.numero_normal::text)
+    END,
+    -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
+    CASE WHEN escrito ? 'cod_lot'
+              AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
+      format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text)
+    END,
+    CASE WHEN escrito ? 'fecha_acumulas'
+              AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
+                  IS DISTINCT FROM NEW.fecha_acumulas::text THEN
+      format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
+             NEW.fecha_acumulas::text)
     END,
     -- NaN, which the column takes, sorts above every number.
     (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))

@@ -24,8 +24,8 @@ class CommitTimesTest : public SalesPointTest {
   static QString sale(const QString& seller, int ticket, const QString& number,
                       const QString& lottery = "NUM") {
     return QString(
-               "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
-               "VALUES (lpad('%2', 10, '0'), '%1', 10, 'S%1%2'); "
+               "INSERT INTO tickets (nroticket, vendedor, usuario, montoticket, serial) "
+               "VALUES (lpad('%2', 10, '0'), '%1', 'CAJA1', 10, 'S%1%2'); "
                "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
                "monto_normal) VALUES (lpad('%2', 10, '0'), '%1', current_date, '%4', '%3', 10)")
         .arg(seller)

@@ -16,8 +16,8 @@ class SaleRefusalsTest : public SalesPointTest {
 // The ticket's total and its lines, given as the INSERTs of a sales point.
 QString ticket(const QString& total, const QStringList& amounts) {
   QString statements =
-      "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
-      "VALUES ('0000000077', 'VA001', " +
+      "INSERT INTO tickets (nroticket, vendedor, usuario, montoticket, serial) "
+      "VALUES ('0000000077', 'VA001', 'CAJA1', " +
       total + ", 'S77')";
   for (const QString& amount : amounts) {
     statements +=
@@ -97,6 +97,47 @@ TEST_F(SaleRefusalsTest, TicketAndLineNumbersAreDigitsOfACountTheirKindPlays) {
     const QStringList before = books();
     if (refused.isEmpty()) {
       EXPECT_EQ(asPoint(sale), "") << sale.toStdString();
+    } else {
+      EXPECT_THAT(asPoint(sale), Has(refused)) << sale.toStdString();
+      EXPECT_EQ(books(), before) << sale.toStdString();
+      EXPECT_EQ(asBackOffice(sale), "") << "the back office's " << sale.toStdString();
+    }
+    sql("DELETE FROM tickets");
+  }
+}
+
+// A sales point's ticket is a new sale, sold by one of its seller's users, as a void or a payment
+// names one: stored voided, it would be out of the books by no void that the rules allow.
+TEST_F(SaleRefusalsTest, ATicketIsSoldNewByOneOfItsSellersUsers) {
+  sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VB002', 'CAJA2'), ('VA001', 'ADMIN')");
+  const QString user =
+      "El usuario %1 no es del vendedor VA001 y no puede vender el ticket 0000000077";
+  const QString blank = "Falta el usuario que vende el ticket 0000000077";
+  const struct {
+    QString column, given, refused;
+  } cases[] = {
+      {"estadoticket", "'ELI'", "El ticket 0000000077 no se vende en estado ELI"},
+      {"estadoticket", "'eli'", "no se vende en estado ELI"},
+      {"estadoticket", "'PRE'", "no se vende en estado PRE"},
+      {"estadoticket", "'PAG'", "no se vende en estado PAG"},
+      {"estadoticket", "''", "El ticket 0000000077 no se vende en estado"},
+      {"usuario", "'CAJA2'", user.arg("CAJA2")},  // another seller's
+      {"usuario", "'ADMIN'",
+       user.arg("ADMIN")},  // an operator's, though the seller has one so named
+      {"usuario", "'ZZ'", user.arg("ZZ")},
+      {"usuario", "' '", blank},
+      {"usuario", "DEFAULT", blank},
+      {"estadoticket", "'act'", ""},
+      {"estadoticket", "NULL", ""},
+      {"usuario", "'caja1 '", ""},
+  };
+  for (const auto& [column, given, refused] : cases) {
+    const QString sale = saleWith({}, {{column, given}});
+    const QStringList before = books();
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(sale), "") << sale.toStdString();
+      EXPECT_EQ(value("SELECT estadoticket, usuario FROM tickets"), "ACT|CAJA1")
+          << sale.toStdString();
     } else {
       EXPECT_THAT(asPoint(sale), Has(refused)) << sale.toStdString();
       EXPECT_EQ(books(), before) << sale.toStdString();
