@@ -107,12 +107,15 @@ DECLARE
     -- Differences to add to the daily summary (resumen_diario[]), in key order. A sale left open
     -- holds its seller's row of the date, which processing, a void and his other sales need.
     WHEN 'resumen' THEN $q$
-      INSERT INTO resumen_diario AS r (vendedor, fecha, lineas, ventas, comision, premios)
-      SELECT vendedor, fecha, sum(lineas), sum(ventas), sum(comision), sum(premios)
+      INSERT INTO resumen_diario AS r (vendedor, fecha, lineas, ventas, comision, premios, vendido,
+                                       tope)
+      SELECT vendedor, fecha, sum(lineas), sum(ventas), sum(comision), sum(premios), sum(vendido),
+             sum(tope)
       FROM unnest($1) GROUP BY vendedor, fecha ORDER BY vendedor, fecha
       ON CONFLICT (vendedor, fecha) DO UPDATE
       SET lineas = r.lineas + excluded.lineas, ventas = r.ventas + excluded.ventas,
-          comision = r.comision + excluded.comision, premios = r.premios + excluded.premios$q$
+          comision = r.comision + excluded.comision, premios = r.premios + excluded.premios,
+          vendido = r.vendido + excluded.vendido, tope = r.tope + excluded.tope$q$
     -- The rows that have a seller, of the accumulation table so named: a sales point may update
     -- a row and hold it.
     WHEN 'acumulado' THEN format('DELETE FROM %I WHERE codvendedor <> %L', valor, '')

@@ -232,10 +232,12 @@ RETURNS text LANGUAGE sql STABLE AS $$
 $$;
 
 -- The largest prizes of a ticket's stored lines together, each in its lottery and on its seller's
--- terms. Asked only when their bounds do not fit, which a sale seldom reaches.
+-- terms, voided or not: a void that came too late is brought back. Asked only when their bounds
+-- do not fit, which a sale seldom reaches.
 CREATE FUNCTION premios_mayores(xvendedor text, xnroticket text) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(premio_mayor(d, l, vl, le, ve)), 0)
+  SELECT coalesce(sum(premio_mayor(jsonb_populate_record(d, '{"anulada": false}'), l, vl, le, ve)),
+                  0)
   FROM tickdeta d
   JOIN loterias l ON l.cod_lot = d.cod_lot
   LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot
@@ -398,7 +400,8 @@ CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE
   SELECT con_paciencia('resumen', cambios)
 $$;
 
--- Once per statement, so that processing a day's prizes writes each seller's row once.
+-- Once per statement, so that processing a day's prizes writes each seller's row once. The lines
+-- that count make the figures; every line, voided or not, the bounds (vendido, tope).
 CREATE FUNCTION resumir_lineas() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
@@ -406,17 +409,23 @@ DECLARE
 BEGIN
   IF TG_OP <> 'DELETE' THEN
     cambios := ARRAY(
-      SELECT (vendedor, fechaticket, count(*), sum(monto), sum(comision), sum(montopremio),
-              NULL)::resumen_diario
-      FROM nuevas WHERE NOT anulada GROUP BY vendedor, fechaticket);
+      SELECT (vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
+              coalesce(sum(monto) FILTER (WHERE NOT anulada), 0),
+              coalesce(sum(comision) FILTER (WHERE NOT anulada), 0),
+              coalesce(sum(montopremio) FILTER (WHERE NOT anulada), 0), NULL, sum(monto),
+              sum(tope_de_premio))::resumen_diario
+      FROM nuevas GROUP BY vendedor, fechaticket);
   END IF;
   IF TG_OP <> 'INSERT' THEN
     cambios := cambios || ARRAY(
-      SELECT (vendedor, fechaticket, -count(*), -sum(monto), -sum(comision), -sum(montopremio),
-              NULL)::resumen_diario
-      FROM viejas WHERE NOT anulada GROUP BY vendedor, fechaticket);
+      SELECT (vendedor, fechaticket, -count(*) FILTER (WHERE NOT anulada),
+              -coalesce(sum(monto) FILTER (WHERE NOT anulada), 0),
+              -coalesce(sum(comision) FILTER (WHERE NOT anulada), 0),
+              -coalesce(sum(montopremio) FILTER (WHERE NOT anulada), 0), NULL, -sum(monto),
+              -sum(tope_de_premio))::resumen_diario
+      FROM viejas GROUP BY vendedor, fechaticket);
   END IF;
-  PERFORM sumar_al_resumen(cambios);
+  PERFORM sumar_al_resumen(cambios);  -- which a sales point's sale may not take past an amount
   RETURN NULL;
 END $$;
 

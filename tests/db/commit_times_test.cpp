@@ -212,5 +212,20 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
   }
 }
 
+// A ticket brought back from a void that came too late books its lines' prizes together, as
+// every ticket does: two of VA001's lines of 9·10¹² on 12 win 5,4·10¹⁴ each, which could not be
+// stored together, so neither the ticket, its lines nor the seller's summary books a prize.
+TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsLinesTogether) {
+  sql("SELECT muestra.vender('VA001', '{NUM 12 9000000000000, NUM 12 9000000000000}')");
+  point_.transaction([&] {
+    run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
+    sql(result("NUM", "12"));
+  });
+  sql(processing());
+  EXPECT_EQ(prize("VA001", 1), "ACT 0");
+  EXPECT_THAT(sql("SELECT montopremio FROM tickdeta"), ElementsAre("0", "0"));
+  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "18000000000000|0");
+}
+
 }  // namespace
 }  // namespace quimbara::test
