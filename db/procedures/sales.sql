@@ -93,6 +93,8 @@ BEGIN
         USING ERRCODE = 'check_violation';
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
+    -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
+    PERFORM tomar_clave(format('tickets %s %s', NEW.vendedor, NEW.nroticket));
   END IF;
   RETURN NEW;
 END $$;
@@ -372,6 +374,7 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 -- Adds differences to the summary, in key order, waiting for a sales point that holds a row of it
 -- only the patience (locks.sql).
 CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE sql AS $$
+  SELECT tomar_claves_de_resumen(cambios);
   SELECT con_paciencia('resumen', cambios)
 $$;
 
