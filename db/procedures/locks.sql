@@ -140,39 +140,42 @@ END $$;
 -- their transactions, a row about to be created by its key, a table by its own locks. A row that a
 -- savepoint locked, once released, names a transaction that no lock names any longer: when no
 -- holder is found so, every sales point that writes or locks rows of the table holds it up.
-CREATE FUNCTION retenedoras_de(espera text, valor anyelement, otro anyelement)
+CREATE FUNCTION retenedoras_de(espera text, valor jsonb, otro jsonb)
 RETURNS integer[] LANGUAGE plpgsql AS $$
 DECLARE
-  xmaxes xid[];
-  claves text[];
+  nombre text := valor #>> '{}';  -- of an accumulation table, or a key
   tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
                                 WHEN 'resumen' THEN 'resumen_diario'::regclass
                                 WHEN 'clave' THEN NULL
-                                ELSE to_regclass(quote_ident(valor::text)) END;  -- an acumu...'s
+                                ELSE to_regclass(quote_ident(nombre)) END;  -- an acumu...'s
+  xmaxes xid[];
   halladas integer[];
 BEGIN
   CASE espera
   WHEN 'tickets' THEN
-    EXECUTE $q$SELECT array_agg(t.xmax) FROM tickets t
-               JOIN unnest($1, $2) AS k (vendedor, nroticket)
-                 ON t.vendedor = k.vendedor AND t.nroticket = k.nroticket
-               WHERE t.xmax::text <> '0'$q$ INTO xmaxes USING valor, otro;
+    SELECT array_agg(t.xmax) INTO xmaxes
+    FROM tickets t
+    JOIN ROWS FROM (jsonb_array_elements_text(valor), jsonb_array_elements_text(otro))
+         AS k (vendedor, nroticket) ON t.vendedor = k.vendedor AND t.nroticket = k.nroticket
+    WHERE t.xmax::text <> '0';
     halladas := sesiones_de_filas(xmaxes, tabla, false);
   WHEN 'resumen' THEN
-    EXECUTE $q$SELECT array_agg(r.xmax) FROM resumen_diario r JOIN unnest($1) c
-                 ON r.vendedor = c.vendedor AND r.fecha = c.fecha
-               WHERE r.xmax::text <> '0'$q$ INTO xmaxes USING valor;
-    EXECUTE $q$SELECT array_agg(clave_de_resumen(vendedor, fecha)) FROM unnest($1)$q$
-      INTO claves USING valor;
-    halladas := sesiones_de_filas(xmaxes, tabla, false) || sesiones_de_claves(claves);
+    SELECT array_agg(r.xmax) INTO xmaxes
+    FROM resumen_diario r JOIN jsonb_populate_recordset(NULL::resumen_diario, valor) c
+      ON r.vendedor = c.vendedor AND r.fecha = c.fecha
+    WHERE r.xmax::text <> '0';
+    halladas := sesiones_de_filas(xmaxes, tabla, false)
+                || sesiones_de_claves(ARRAY(
+                     SELECT clave_de_resumen(vendedor, fecha)
+                     FROM jsonb_populate_recordset(NULL::resumen_diario, valor)));
   WHEN 'acumulado' THEN  -- a delete waits for a lock of any mode
     EXECUTE format('SELECT array_agg(xmax) FROM %I WHERE codvendedor <> %L AND xmax::text <> %L',
-                   valor, '', '0') INTO xmaxes;
+                   nombre, '', '0') INTO xmaxes;
     halladas := sesiones_de_filas(xmaxes, tabla, true);
   WHEN 'sin acumulado' THEN  -- a drop waits for every lock on the table
     RETURN sesiones_de_tabla(tabla, lectores => true);
   WHEN 'clave' THEN
-    RETURN sesiones_de_claves(ARRAY[valor::text]);
+    RETURN sesiones_de_claves(ARRAY[nombre]);
   END CASE;
   RETURN coalesce(halladas, sesiones_de_tabla(tabla, lectores => false));
 END $$;
@@ -209,7 +212,7 @@ $$;
 -- Ending another login's session needs its rights: scripts/db makes the program's login a member
 -- of the sales points' logins (db/server_rights.sql). Without them none is ended, and a wait on a
 -- sales point is a plain wait again.
-CREATE FUNCTION despedir_taquillas(espera text, valor anyelement, otro anyelement)
+CREATE FUNCTION despedir_taquillas(espera text, valor jsonb, otro jsonb)
 RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
   quedan boolean := false;
@@ -293,7 +296,7 @@ BEGIN
         RAISE;
       END IF;
       PERFORM gastar_paciencia(clock_timestamp() - desde);
-      plazo := CASE WHEN despedir_taquillas(espera, valor, otro)
+      plazo := CASE WHEN despedir_taquillas(espera, to_jsonb(valor), to_jsonb(otro))
                     THEN greatest(paciencia_restante(), respiro()) END;
     END;
   END LOOP;
