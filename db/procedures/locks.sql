@@ -59,23 +59,23 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT interval '0.5 seconds' $$;
 -- points (gastar_paciencia()); of a sale, the whole patience each time, since a sales point could
 -- set what it has spent in its own session. A millisecond at least, since none means no limit.
 CREATE FUNCTION paciencia_restante() RETURNS interval LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  gastada text := current_setting('quimbara.paciencia_gastada', true);
 BEGIN
-  IF es_taquilla() THEN
+  IF coalesce(gastada, '') = '' OR es_taquilla() THEN  -- a sale asks each time: the first asked
     RETURN paciencia();
   END IF;
-  RETURN greatest(paciencia() - paciencia_gastada(), interval '1 millisecond');
+  RETURN greatest(paciencia() - gastada::interval, interval '1 millisecond');
 END $$;
-
-CREATE FUNCTION paciencia_gastada() RETURNS interval LANGUAGE sql STABLE AS $$
-  SELECT coalesce(nullif(current_setting('quimbara.paciencia_gastada', true), '')::interval,
-                  interval '0')
-$$;
 
 -- Counts a wait for sales points that the patience outlasted, against the rest of the transaction.
 CREATE FUNCTION gastar_paciencia(espera interval) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
   IF NOT es_taquilla() THEN
-    PERFORM set_config('quimbara.paciencia_gastada', (paciencia_gastada() + espera)::text, true);
+    PERFORM set_config('quimbara.paciencia_gastada',
+                       (coalesce(nullif(current_setting('quimbara.paciencia_gastada', true), ''),
+                                 '0')::interval + espera)::text,
+                       true);
   END IF;
 END $$;
 
@@ -86,28 +86,34 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(extract(epoch FROM espera) * 1000)::big
 -- cannot be seen, nor its creator found through it, until it commits; so the creator holds the
 -- row's key, as an advisory lock of its transaction, which names it in pg_locks. Whoever else is
 -- about to create the same row waits for that key, the patience at most (con_paciencia()).
+-- Another key may share a number, which only makes two sales wait for one another.
 CREATE FUNCTION llave_de(clave text) RETURNS bigint
 LANGUAGE sql IMMUTABLE AS $$ SELECT hashtextextended(clave, 0) $$;
 
-CREATE FUNCTION tomar_clave(clave text) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  IF NOT pg_try_advisory_xact_lock(llave_de(clave)) THEN
-    PERFORM con_paciencia('clave', clave);
-  END IF;
-END $$;
-
--- The key of a seller's summary of a date.
+-- The keys of a ticket and of a seller's summary of a date, whatever the session's date style.
+CREATE FUNCTION clave_de_ticket(vendedor text, nroticket text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT 'tickets ' || vendedor || ' ' || nroticket $$;
 CREATE FUNCTION clave_de_resumen(vendedor text, fecha date) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT format('resumen_diario %s %s', vendedor, fecha) $$;
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT 'resumen_diario ' || vendedor || ' ' || (fecha - date '2000-01-01')
+$$;
 
--- A sales point's sale may create its seller's summary of a date, so it holds that row's key.
+-- A sales point's sale holds the keys of its ticket and of its seller's summary of the date, and a
+-- void the summary's: a summary row that it made or changed names no holder once written, since it
+-- is written within a savepoint (con_paciencia()) whose transaction no lock names after it ends.
 -- Only a sales point's: processing writes many sellers' summaries, each made by a sale long ago.
-CREATE FUNCTION tomar_claves_de_resumen(cambios resumen_diario[]) RETURNS void
+CREATE FUNCTION tomar_claves_de_venta(vendedor text, nroticket text, fecha date) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  venta text := clave_de_ticket(vendedor, nroticket);  -- none for a void
+  resumen text := clave_de_resumen(vendedor, fecha);
 BEGIN
-  IF es_taquilla() THEN
-    PERFORM tomar_clave(clave_de_resumen(vendedor, fecha)) FROM unnest(cambios)
-    GROUP BY vendedor, fecha ORDER BY vendedor, fecha;
+  -- Each tried first, without the patience's dearer machinery, since it is seldom held.
+  IF venta IS NOT NULL AND NOT pg_try_advisory_xact_lock(llave_de(venta)) THEN
+    PERFORM con_paciencia('clave', venta);
+  END IF;
+  IF NOT pg_try_advisory_xact_lock(llave_de(resumen)) THEN
+    PERFORM con_paciencia('clave', resumen);
   END IF;
 END $$;
 
@@ -271,7 +277,7 @@ DECLARE
     -- The accumulation table so named, which goes with its lottery: a sales point that only
     -- reads it holds it up too.
     WHEN 'sin acumulado' THEN format('DROP TABLE IF EXISTS %I', valor)
-    -- The key of a row about to be created (tomar_clave()).
+    -- The key of a row about to be created or changed (tomar_claves_de_venta()).
     WHEN 'clave' THEN 'SELECT pg_advisory_xact_lock(llave_de($1))'
   END;
   anterior text := current_setting('lock_timeout');

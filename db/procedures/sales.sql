@@ -70,6 +70,7 @@ BEGIN
     -- sales point wrote.
     NEW.usuario_anulacion := pagador_de(NEW.vendedor, NEW.usuario_anulacion);
     NEW.hora_anulacion := momento::time;
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NULL, NEW.fechaticket);
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
@@ -94,7 +95,7 @@ BEGIN
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
     -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
-    PERFORM tomar_clave(format('tickets %s %s', NEW.vendedor, NEW.nroticket));
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NEW.fechaticket);
   END IF;
   RETURN NEW;
 END $$;
@@ -374,7 +375,6 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 -- Adds differences to the summary, in key order, waiting for a sales point that holds a row of it
 -- only the patience (locks.sql).
 CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE sql AS $$
-  SELECT tomar_claves_de_resumen(cambios);
   SELECT con_paciencia('resumen', cambios)
 $$;
 
