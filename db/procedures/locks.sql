@@ -62,7 +62,8 @@ CREATE FUNCTION paciencia_restante() RETURNS interval LANGUAGE plpgsql STABLE AS
 DECLARE
   gastada text := current_setting('quimbara.paciencia_gastada', true);
 BEGIN
-  IF coalesce(gastada, '') = '' OR es_taquilla() THEN  -- a sale asks each time: the first asked
+  -- Nothing spent, as for every sale, is asked first: es_taquilla() costs a query.
+  IF coalesce(gastada, '') = '' OR es_taquilla() THEN
     RETURN paciencia();
   END IF;
   RETURN greatest(paciencia() - gastada::interval, interval '1 millisecond');
