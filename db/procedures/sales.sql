@@ -74,6 +74,7 @@ BEGIN
     -- sales point wrote.
     NEW.usuario_anulacion := pagador_de(NEW.vendedor, NEW.usuario_anulacion);
     NEW.hora_anulacion := momento::time;
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NULL, NEW.fechaticket);
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
@@ -97,6 +98,8 @@ BEGIN
         USING ERRCODE = 'check_violation';
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
+    -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NEW.fechaticket);
   END IF;
   RETURN NEW;
 END $$;
