@@ -9,8 +9,8 @@ TEST_F(Bench, Sale) {
   // numbers are above the large house's.
   const auto sellHundred = [&] {
     run(sesion().conexion, R"(DO $$ BEGIN FOR n IN 1..100 LOOP
-      INSERT INTO tickets (nroticket, vendedor, montoticket)
-      VALUES ('9' || lpad(n::text, 9, '0'), '00001', 50);
+      INSERT INTO tickets (nroticket, vendedor, usuario, montoticket)
+      VALUES ('9' || lpad(n::text, 9, '0'), '00001', 'CAJA1', 50);
       INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, monto_normal)
       SELECT '9' || lpad(n::text, 9, '0'), '00001', current_date, 'L0' || i, '12', 10
       FROM generate_series(1, 5) i;

@@ -1,6 +1,7 @@
 -- Run by scripts/db as the superuser, in a house's database, with the program's login as "login":
 -- what the server does for the house's sales points' logins (derechos_taquillas()), which the
--- program's login, no superuser, could not do itself. It can be run again.
+-- program's login, no superuser, could not do itself. It can be run again. With "privado" on, the
+-- server is the house's own (scripts/db's private one), and the whole server is closed to them.
 \set ON_ERROR_STOP on
 BEGIN;
 SET LOCAL client_min_messages = warning;
@@ -15,46 +16,194 @@ CREATE SCHEMA servidor;
 REVOKE ALL ON SCHEMA servidor FROM PUBLIC;
 GRANT USAGE ON SCHEMA servidor TO :"login";
 
+-- PostgreSQL lets a login end or cancel any session of its own login: every sales point shares
+-- one, so any of them could end the others' sales. In this database only the program's login may,
+-- which ends the sales points that hold it up (despedir_taquillas() in locks.sql).
+REVOKE EXECUTE ON FUNCTION pg_catalog.pg_terminate_backend(integer, bigint),
+                           pg_catalog.pg_cancel_backend(integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION pg_catalog.pg_terminate_backend(integer, bigint),
+                          pg_catalog.pg_cancel_backend(integer) TO :"login";
+
+-- From another database a sales point could still end the others' sessions; every database lets
+-- PUBLIC connect unless told otherwise, postgres and template1 included. On the house's own server
+-- only the superuser, and the logins each house's database names, connect. A shared server's other
+-- databases are its other users' affair: scripts/db check names those a sales point may reach.
+\if :{?privado}
+\if :privado
+DO $$
+DECLARE
+  base name;
+BEGIN
+  FOR base IN SELECT datname FROM pg_database
+              WHERE datallowconn AND has_database_privilege('public', oid, 'CONNECT') LOOP
+    BEGIN
+      EXECUTE format('REVOKE CONNECT ON DATABASE %I FROM PUBLIC', base);
+    EXCEPTION WHEN internal_error OR invalid_catalog_name THEN  -- it is being dropped
+      NULL;
+    END;
+  END LOOP;
+END $$;
+\endif
+\endif
+
+-- The house's login: the database's owner.
+CREATE OR REPLACE FUNCTION servidor.casa() RETURNS name
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT datdba::regrole::name FROM pg_database WHERE datname = current_database()
+$$;
+
+-- Whether a role can be nothing but the house's sales points': one with no attribute beyond
+-- logging in, member of no role, owner of nothing, with no right in another database, that only
+-- this database lets connect by name. So what is done to it gives the house's login no more than
+-- what that login granted.
+CREATE OR REPLACE FUNCTION servidor.solo_taquilla(rol name) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT rol <> servidor.casa() AND EXISTS (
+    SELECT FROM pg_roles r
+    WHERE r.rolname = rol AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb
+                                   OR r.rolreplication OR r.rolbypassrls)
+      AND NOT EXISTS (SELECT FROM pg_auth_members m WHERE m.member = r.oid)
+      AND NOT EXISTS (SELECT FROM pg_shdepend s
+                      WHERE s.refclassid = 'pg_authid'::regclass AND s.refobjid = r.oid
+                        AND (s.deptype = 'o' OR s.dbid NOT IN (0, (SELECT oid FROM pg_database
+                                                 WHERE datname = current_database()))))
+      AND NOT EXISTS (SELECT FROM pg_database d, aclexplode(d.datacl) a
+                      WHERE d.datname <> current_database() AND a.grantee = r.oid
+                        AND a.privilege_type = 'CONNECT'))
+$$;
+
+-- What a login can change of itself, which PostgreSQL lets any login do: its password (as its
+-- verifier) and its settings, everywhere and in each database (by the database's oid, 0 for all).
+CREATE OR REPLACE FUNCTION servidor.estado_de_login(rol oid) RETURNS jsonb
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT jsonb_build_object(
+    'clave', (SELECT rolpassword FROM pg_authid WHERE oid = rol),
+    'ajustes', (SELECT coalesce(jsonb_object_agg(setdatabase::text, setconfig), '{}')
+                FROM pg_db_role_setting WHERE setrole = rol))
+$$;
+
+-- Each sales points' login as it was when its rights were given: one sales point that changed
+-- the shared login's password would shut the others out, and a setting (a read-only default,
+-- say) would stop every new sale. It cannot be refused, so the house puts it back.
+CREATE TABLE IF NOT EXISTS servidor.logins_guardados (
+  rol    oid PRIMARY KEY,
+  estado jsonb NOT NULL
+);
+REVOKE ALL ON servidor.logins_guardados FROM PUBLIC;
+
+-- One setting as ALTER ROLE … SET takes it. A list of names (search_path, say) is stored as
+-- quoted names, and is given as such; any other value is given as one text.
+CREATE OR REPLACE FUNCTION servidor.asignacion(ajuste text) RETURNS text
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT format('%s = %s',
+                (SELECT string_agg(quote_ident(parte), '.')
+                 FROM unnest(string_to_array(nombre, '.')) parte),
+                CASE WHEN lower(nombre) IN ('search_path', 'temp_tablespaces',
+                                            'local_preload_libraries', 'session_preload_libraries')
+                          AND valor ~ format('^%1$s(, %1$s)*$', '("([^"]|"")*"|[a-z_][a-z0-9_$]*)')
+                     THEN valor ELSE quote_literal(valor) END)
+  FROM (SELECT split_part(ajuste, '=', 1), substr(ajuste, strpos(ajuste, '=') + 1))
+       AS a (nombre, valor)
+$$;
+
+-- Keeps a sales points' login as it now is: when its rights are given, or again after the
+-- superuser changed its password or settings (docs/installing.md).
+CREATE OR REPLACE FUNCTION servidor.guardar_taquilla(taquilla name) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF session_user <> servidor.casa() THEN
+    RAISE EXCEPTION 'Solo % guarda las taquillas de %', servidor.casa(), current_database();
+  END IF;
+  IF NOT servidor.solo_taquilla(taquilla)
+     OR NOT pg_has_role(servidor.casa(), taquilla, 'MEMBER') THEN
+    RAISE EXCEPTION 'El rol % no es solo de las taquillas de %', taquilla, current_database();
+  END IF;
+  INSERT INTO servidor.logins_guardados
+  SELECT oid, servidor.estado_de_login(oid) FROM pg_roles WHERE rolname = taquilla
+  ON CONFLICT (rol) DO UPDATE SET estado = excluded.estado;
+END $$;
+
+-- Puts back each kept login that is no longer as kept, and gives the ones it put back. Their
+-- sessions are ended first: each took its settings as it connected, and one that is changing the
+-- login holds what this changes. Run where the back office runs often (vldusrb33, processing):
+-- it only reads while nothing changed. It waits for a sales point no longer than the patience.
+CREATE OR REPLACE FUNCTION servidor.restituir_taquillas() RETURNS SETOF name
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+SET lock_timeout = '2s' AS $$
+DECLARE
+  login record;
+  ajuste record;
+BEGIN
+  IF session_user <> servidor.casa() THEN
+    RAISE EXCEPTION 'Solo % restituye las taquillas de %', servidor.casa(), current_database();
+  END IF;
+  FOR login IN SELECT g.rol, r.rolname, g.estado FROM servidor.logins_guardados g
+               JOIN pg_roles r ON r.oid = g.rol
+               WHERE g.estado IS DISTINCT FROM servidor.estado_de_login(g.rol) LOOP
+    PERFORM pg_terminate_backend(pid, 1000) FROM pg_stat_activity WHERE usesysid = login.rol;
+    BEGIN
+      EXECUTE format('ALTER ROLE %I PASSWORD %L', login.rolname, login.estado->>'clave');
+    EXCEPTION WHEN OTHERS THEN  -- said again without the statement, which holds the verifier
+      RAISE EXCEPTION USING ERRCODE = SQLSTATE, MESSAGE = SQLERRM;
+    END;
+    FOR ajuste IN SELECT coalesce(' IN DATABASE ' || quote_ident(d.datname), '') AS donde
+                  FROM pg_db_role_setting s LEFT JOIN pg_database d ON d.oid = s.setdatabase
+                  WHERE s.setrole = login.rol LOOP
+      EXECUTE format('ALTER ROLE %I%s RESET ALL', login.rolname, ajuste.donde);
+    END LOOP;
+    FOR ajuste IN SELECT coalesce(' IN DATABASE ' || quote_ident(d.datname), '') AS donde, a.valor
+                  FROM jsonb_each(login.estado->'ajustes') e
+                  LEFT JOIN pg_database d ON d.oid = e.key::oid,
+                  LATERAL jsonb_array_elements_text(e.value) a (valor)
+                  WHERE e.key = '0' OR d.oid IS NOT NULL LOOP
+      EXECUTE format('ALTER ROLE %I%s SET %s', login.rolname, ajuste.donde,
+                     servidor.asignacion(ajuste.valor));
+    END LOOP;
+    RETURN NEXT login.rolname;
+  END LOOP;
+END $$;
+
+-- The kept logins that are not as kept, for scripts/db check.
+CREATE OR REPLACE FUNCTION servidor.taquillas_cambiadas() RETURNS SETOF name
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT r.rolname FROM servidor.logins_guardados g JOIN pg_roles r ON r.oid = g.rol
+  WHERE g.estado IS DISTINCT FROM servidor.estado_de_login(g.rol)
+$$;
+
 -- Limits each login's connections, so that the back office always connects, and makes the house's
 -- login a member of each, so that it can end a sales point's transaction that holds it up. The
 -- logins together get three quarters of the connections that the server gives to whoever is no
--- superuser, in equal shares; the last quarter is the back office's.
+-- superuser, in equal shares; the last quarter is the back office's. A login not kept yet is kept
+-- as it is; one no longer given is forgotten.
 --
 -- It reads only the catalogs, and takes only a role that can be nothing but the house's sales
--- points': one with no attribute beyond logging in, member of no role, owner of nothing, with no
--- right in another database, that only this database lets connect. So it gives its caller no more
--- than what that caller granted.
+-- points' (solo_taquilla()).
 CREATE OR REPLACE FUNCTION servidor.ceder_taquillas(roles name[]) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  casa name := (SELECT datdba::regrole::name FROM pg_database WHERE datname = current_database());
+  casa name := servidor.casa();
   libres integer := current_setting('max_connections')::integer
                     - current_setting('superuser_reserved_connections')::integer;
   limite integer := greatest(1, libres * 3 / 4 / greatest(1, cardinality(roles)));
-  rol name;
+  taquilla name;
 BEGIN
   IF session_user <> casa THEN
     RAISE EXCEPTION 'Solo % cede las taquillas de %', casa, current_database();
   END IF;
-  FOREACH rol IN ARRAY roles LOOP
-    IF rol = casa OR NOT EXISTS (
-         SELECT FROM pg_roles r
-         WHERE r.rolname = rol AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb
-                                        OR r.rolreplication OR r.rolbypassrls)
-           AND NOT EXISTS (SELECT FROM pg_auth_members m WHERE m.member = r.oid)
-           AND NOT EXISTS (SELECT FROM pg_shdepend s
-                           WHERE s.refclassid = 'pg_authid'::regclass AND s.refobjid = r.oid
-                             AND (s.deptype = 'o' OR s.dbid NOT IN (0, (SELECT oid FROM pg_database
-                                                      WHERE datname = current_database()))))
-           AND NOT EXISTS (SELECT FROM pg_database d, aclexplode(d.datacl) a
-                           WHERE d.datname <> current_database() AND a.grantee = r.oid
-                             AND a.privilege_type = 'CONNECT')) THEN
-      RAISE EXCEPTION 'El rol % no es solo de las taquillas de %', rol, current_database();
+  FOREACH taquilla IN ARRAY roles LOOP
+    IF NOT servidor.solo_taquilla(taquilla) THEN
+      RAISE EXCEPTION 'El rol % no es solo de las taquillas de %', taquilla, current_database();
     END IF;
-    EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', rol, limite);
-    EXECUTE format('GRANT %I TO %I', rol, casa);
+    EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', taquilla, limite);
+    EXECUTE format('GRANT %I TO %I', taquilla, casa);
   END LOOP;
+  DELETE FROM servidor.logins_guardados
+  WHERE rol NOT IN (SELECT oid FROM pg_roles WHERE rolname = ANY (roles));
+  INSERT INTO servidor.logins_guardados
+  SELECT oid, servidor.estado_de_login(oid) FROM pg_roles WHERE rolname = ANY (roles)
+  ON CONFLICT DO NOTHING;
 END $$;
-REVOKE ALL ON FUNCTION servidor.ceder_taquillas FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION servidor.ceder_taquillas TO :"login";
+REVOKE ALL ON ALL FUNCTIONS IN SCHEMA servidor FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION servidor.ceder_taquillas, servidor.guardar_taquilla,
+                          servidor.restituir_taquillas, servidor.taquillas_cambiadas TO :"login";
 COMMIT;

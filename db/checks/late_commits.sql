@@ -11,7 +11,7 @@ LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
 WHERE d.de_taquilla AND NOT linea_cuenta(d, l, r)
 UNION ALL
 SELECT 'anulación', t.vendedor, t.nroticket, NULL, t.fechaticket, NULL, NULL, t.montoticket,
-       coalesce(t.anulacion_confirmada_el, confirmacion(t.anulacion)), NULL, NULL
+       confirmacion_de_anulacion(t), NULL, NULL
 FROM tickets t
 WHERE t.anulacion_tardia OR anulacion_por_deshacer(t)
 ORDER BY 2, 3, 4

@@ -22,6 +22,7 @@ BEGIN
     RETURN;
   END IF;
   return_value := 0;
+  PERFORM restituir_taquillas();  -- each workstation logs in, so a changed login is soon put back
   OPEN filas FOR
     SELECT nombreope, (SELECT name_banca FROM parametros_banca), permisooperador
     FROM operador WHERE operador = codigo;

@@ -17,19 +17,23 @@ BEGIN
   END LOOP;
 END $$;
 
--- The same turn, waited for so long at most: whether it was had. Without it the caller goes on
--- alone, which only whoever holds the turn too long can cause.
-CREATE FUNCTION turno_con_paciencia(xrecurso text, xclave text, paciencia interval)
+-- The same turn, waited for what is left of the patience at most (paciencia_restante()):
+-- whether it was had. Without it the caller goes on alone, which only whoever holds the turn too
+-- long can cause.
+CREATE FUNCTION turno_con_paciencia(xrecurso text, xclave text)
 RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
   espera text := current_setting('lock_timeout');
+  desde timestamptz := clock_timestamp();
 BEGIN
-  PERFORM set_config('lock_timeout', (extract(epoch FROM paciencia) * 1000)::bigint || 'ms', true);
+  PERFORM set_config('lock_timeout', en_milisegundos(paciencia_restante()), true);
   PERFORM esperar_turno(xrecurso, xclave);
   PERFORM set_config('lock_timeout', espera, true);
   RETURN true;
 EXCEPTION WHEN lock_not_available THEN
-  RETURN false;  -- undoing the block put the time-out back
+  -- Undoing the block put the time-out back.
+  PERFORM gastar_paciencia(clock_timestamp() - desde);
+  RETURN false;
 END $$;
 
 -- The key of a date's turn: its day of the year. Schema 011 keeps the rows of results, so that no
@@ -38,43 +42,197 @@ END $$;
 CREATE FUNCTION clave_de_fecha(fecha date) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT extract(doy FROM fecha)::text $$;
 
--- How long the back office, or a sale, waits for a lock that a sales point holds before that sales
--- point loses its transaction (docs/sales-points.md names it). A constant, not a setting: a sales
+-- How long the back office waits in all, in one write (one transaction), for what sales points
+-- hold, and a sale for what another sales point holds, each time, before the sales point that holds
+-- it loses its transaction (docs/sales-points.md names it). A constant, not a setting: a sales
 -- point could shorten a setting in its own session, and end the others' sales sooner.
 CREATE FUNCTION paciencia() RETURNS interval
 LANGUAGE sql IMMUTABLE AS $$ SELECT interval '2 seconds' $$;
 
--- Ends the sessions of the sales points that hold up a wait for a row of `tabla`, have held it
--- longer than the patience and are not waiting for the back office themselves. Who holds up such
--- a wait holds a lock on the table itself (any lock on a row, or a write, takes one until the
--- transaction ends), or holds up, through the locks they wait for, one who does. A sales point
--- that waits for the back office is spared, and goes on once whoever it waits for is gone; one
--- that waits only for other sales points is not, or a chain of them would hold the back office
--- for as long as its last link liked. A link may hold its lock outside any transaction (an
--- advisory lock of its session): then it is judged by how long its session has been idle.
--- With `lectores`, one that only reads the table holds it up as well: the table is being dropped.
--- Whether any sales point is still among them: then waiting the patience again may free the way;
--- when none is, what is waited for is the back office's, and a plain wait is right.
+-- What a sale being stored may take. Once a write of the back office has spent its patience, a
+-- sales point's transaction that holds it up is ended unless it began less than this ago: then it
+-- is waited for so long more, and ended if it still holds the write up.
+CREATE FUNCTION respiro() RETURNS interval
+LANGUAGE sql IMMUTABLE AS $$ SELECT interval '0.5 seconds' $$;
+
+-- What is left of the patience: of the back office's write, what it has not yet waited for sales
+-- points (gastar_paciencia()); of a sale, the whole patience each time, since a sales point could
+-- set what it has spent in its own session. A millisecond at least, since none means no limit.
+CREATE FUNCTION paciencia_restante() RETURNS interval LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  gastada text := current_setting('quimbara.paciencia_gastada', true);
+BEGIN
+  -- Nothing spent, as for every sale, is asked first: es_taquilla() costs a query.
+  IF coalesce(gastada, '') = '' OR es_taquilla() THEN
+    RETURN paciencia();
+  END IF;
+  RETURN greatest(paciencia() - gastada::interval, interval '1 millisecond');
+END $$;
+
+-- Counts a wait for sales points that the patience outlasted, against the rest of the transaction.
+CREATE FUNCTION gastar_paciencia(espera interval) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT es_taquilla() THEN
+    PERFORM set_config('quimbara.paciencia_gastada',
+                       (coalesce(nullif(current_setting('quimbara.paciencia_gastada', true), ''),
+                                 '0')::interval + espera)::text,
+                       true);
+  END IF;
+END $$;
+
+CREATE FUNCTION en_milisegundos(espera interval) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(extract(epoch FROM espera) * 1000)::bigint || 'ms' $$;
+
+-- A row that a sales point is about to create (its ticket, its seller's first summary of a date)
+-- cannot be seen, nor its creator found through it, until it commits; so the creator holds the
+-- row's key, as an advisory lock of its transaction, which names it in pg_locks. Whoever else is
+-- about to create the same row waits for that key, the patience at most (con_paciencia()).
+-- Another key may share a number, which only makes two sales wait for one another.
+CREATE FUNCTION llave_de(clave text) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT hashtextextended(clave, 0) $$;
+
+-- The keys of a ticket and of a seller's summary of a date, whatever the session's date style.
+CREATE FUNCTION clave_de_ticket(vendedor text, nroticket text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT 'tickets ' || vendedor || ' ' || nroticket $$;
+CREATE FUNCTION clave_de_resumen(vendedor text, fecha date) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT 'resumen_diario ' || vendedor || ' ' || (fecha - date '2000-01-01')
+$$;
+
+-- A sales point's sale holds the keys of its ticket and of its seller's summary of the date, and a
+-- void the summary's: a summary row that it made or changed names no holder once written, since it
+-- is written within a savepoint (con_paciencia()) whose transaction no lock names after it ends.
+-- Only a sales point's: processing writes many sellers' summaries, each made by a sale long ago.
+CREATE FUNCTION tomar_claves_de_venta(vendedor text, nroticket text, fecha date) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  venta text := clave_de_ticket(vendedor, nroticket);  -- none for a void
+  resumen text := clave_de_resumen(vendedor, fecha);
+BEGIN
+  -- Each tried first, without the patience's dearer machinery, since it is seldom held.
+  IF venta IS NOT NULL AND NOT pg_try_advisory_xact_lock(llave_de(venta)) THEN
+    PERFORM con_paciencia('clave', venta);
+  END IF;
+  IF NOT pg_try_advisory_xact_lock(llave_de(resumen)) THEN
+    PERFORM con_paciencia('clave', resumen);
+  END IF;
+END $$;
+
+-- The sessions whose transactions lock or write rows whose xmax are these, in a mode that stops
+-- a lock of the rows (all of them but a key share, unless `tambien_llave`): an xmax names one
+-- transaction, or a multixact of several, each with its mode. It cannot be told which, so both
+-- are read; a session that holds no lock on the table at all holds none of its rows either.
+CREATE FUNCTION sesiones_de_filas(xmaxes xid[], tabla regclass, tambien_llave boolean)
+RETURNS integer[] LANGUAGE sql STABLE AS $$
+  SELECT array_agg(DISTINCT l.pid)
+  FROM (SELECT DISTINCT x FROM unnest(xmaxes) x) f
+  CROSS JOIN LATERAL (SELECT f.x UNION ALL SELECT m.xid FROM miembros_de(f.x) m
+                      WHERE tambien_llave OR m.mode <> 'keysh') t (xid)
+  JOIN pg_locks l ON l.locktype = 'transactionid' AND l.transactionid = t.xid
+                 AND l.mode = 'ExclusiveLock' AND l.granted
+  WHERE EXISTS (SELECT FROM pg_locks r WHERE r.pid = l.pid AND r.locktype = 'relation'
+                                         AND r.relation = tabla AND r.granted)
+$$;
+
+-- The transactions of a multixact and their modes; none when the number is no multixact's.
+CREATE FUNCTION miembros_de(multixact xid) RETURNS TABLE (xid xid, mode text)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN QUERY SELECT * FROM pg_get_multixact_members(multixact);
+EXCEPTION WHEN OTHERS THEN  -- older than the oldest kept, or not yet made
+  RETURN;
+END $$;
+
+-- The sessions that hold what a wait of con_paciencia() waits for, itself: rows by the locks of
+-- their transactions, a row about to be created by its key, a table by its own locks. A row that a
+-- savepoint locked, once released, names a transaction that no lock names any longer: when no
+-- holder is found so, every sales point that writes or locks rows of the table holds it up.
+CREATE FUNCTION retenedoras_de(espera text, valor jsonb, otro jsonb)
+RETURNS integer[] LANGUAGE plpgsql AS $$
+DECLARE
+  nombre text := valor #>> '{}';  -- of an accumulation table, or a key
+  tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
+                                WHEN 'resumen' THEN 'resumen_diario'::regclass
+                                WHEN 'clave' THEN NULL
+                                ELSE to_regclass(quote_ident(nombre)) END;  -- an acumu...'s
+  xmaxes xid[];
+  halladas integer[];
+BEGIN
+  CASE espera
+  WHEN 'tickets' THEN
+    SELECT array_agg(t.xmax) INTO xmaxes
+    FROM tickets t
+    JOIN ROWS FROM (jsonb_array_elements_text(valor), jsonb_array_elements_text(otro))
+         AS k (vendedor, nroticket) ON t.vendedor = k.vendedor AND t.nroticket = k.nroticket
+    WHERE t.xmax::text <> '0';
+    halladas := sesiones_de_filas(xmaxes, tabla, false);
+  WHEN 'resumen' THEN
+    SELECT array_agg(r.xmax) INTO xmaxes
+    FROM resumen_diario r JOIN jsonb_populate_recordset(NULL::resumen_diario, valor) c
+      ON r.vendedor = c.vendedor AND r.fecha = c.fecha
+    WHERE r.xmax::text <> '0';
+    halladas := sesiones_de_filas(xmaxes, tabla, false)
+                || sesiones_de_claves(ARRAY(
+                     SELECT clave_de_resumen(vendedor, fecha)
+                     FROM jsonb_populate_recordset(NULL::resumen_diario, valor)));
+  WHEN 'acumulado' THEN  -- a delete waits for a lock of any mode
+    EXECUTE format('SELECT array_agg(xmax) FROM %I WHERE codvendedor <> %L AND xmax::text <> %L',
+                   nombre, '', '0') INTO xmaxes;
+    halladas := sesiones_de_filas(xmaxes, tabla, true);
+  WHEN 'sin acumulado' THEN  -- a drop waits for every lock on the table
+    RETURN sesiones_de_tabla(tabla, lectores => true);
+  WHEN 'clave' THEN
+    RETURN sesiones_de_claves(ARRAY[nombre]);
+  END CASE;
+  RETURN coalesce(halladas, sesiones_de_tabla(tabla, lectores => false));
+END $$;
+
+-- The sessions that hold a lock on the table: with `lectores`, one that only reads it too.
+CREATE FUNCTION sesiones_de_tabla(tabla regclass, lectores boolean) RETURNS integer[]
+LANGUAGE sql STABLE AS $$
+  SELECT array_agg(l.pid) FROM pg_locks l
+  WHERE l.locktype = 'relation' AND l.relation = tabla AND l.granted
+    AND (lectores OR l.mode <> 'AccessShareLock')
+    AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
+$$;
+
+CREATE FUNCTION sesiones_de_claves(claves text[]) RETURNS integer[] LANGUAGE sql STABLE AS $$
+  SELECT array_agg(l.pid) FROM unnest(claves) c, LATERAL (SELECT llave_de(c) AS llave) k
+  JOIN pg_locks l ON l.locktype = 'advisory' AND l.granted AND l.objsubid = 1
+                 AND l.classid = ((k.llave >> 32) & 4294967295)::oid
+                 AND l.objid = (k.llave & 4294967295)::oid
+                 AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
+$$;
+
+-- Ends the sessions of the sales points that hold up a wait of con_paciencia() (retenedoras_de(),
+-- or one who holds up, through the locks they wait for, one who does), and are not waiting for
+-- the back office themselves; a bystander that holds other rows of the same table keeps its
+-- transaction. A sales point that waits for the back office is spared, and goes on once whoever it
+-- waits for is gone; one that waits only for other sales points is not, or a chain of them would
+-- hold the back office for as long as its last link liked. A link may hold its lock outside any
+-- transaction (an advisory lock of its session): then it is judged by how long its session has
+-- been idle. One whose transaction is younger than the respite (for a sale that waits, the
+-- patience) is spared too: it is likely a sale being stored.
+-- Whether any sales point is still among them: then waiting again may free the way; when none
+-- is, what is waited for is the back office's, and a plain wait is right.
 --
 -- Ending another login's session needs its rights: scripts/db makes the program's login a member
 -- of the sales points' logins (db/server_rights.sql). Without them none is ended, and a wait on a
 -- sales point is a plain wait again.
-CREATE FUNCTION despedir_taquillas(tabla regclass, lectores boolean DEFAULT false) RETURNS boolean
-LANGUAGE plpgsql AS $$
+CREATE FUNCTION despedir_taquillas(espera text, valor jsonb, otro jsonb)
+RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
   quedan boolean := false;
+  joven interval := CASE WHEN es_taquilla() THEN paciencia() ELSE respiro() END;
   taquilla record;
 BEGIN
   FOR taquilla IN
     WITH RECURSIVE retenedoras (pid) AS (
-      SELECT l.pid FROM pg_locks l
-      WHERE l.locktype = 'relation' AND l.relation = tabla AND l.granted
-        AND (lectores OR l.mode <> 'AccessShareLock')
-        AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
+      SELECT unnest(retenedoras_de(espera, valor, otro))
       UNION
       SELECT bloqueo FROM retenedoras r, unnest(pg_blocking_pids(r.pid)) bloqueo
     )
-    SELECT a.pid, coalesce(a.xact_start, a.state_change) < clock_timestamp() - paciencia()
+    SELECT a.pid, coalesce(a.xact_start, a.state_change) < clock_timestamp() - joven
                   AND NOT EXISTS (SELECT FROM unnest(pg_blocking_pids(a.pid)) b (pid)
                                   JOIN pg_stat_activity o ON o.pid = b.pid
                                   WHERE o.usename NOT IN (SELECT taquillas()))
@@ -91,10 +249,11 @@ BEGIN
 END $$;
 
 -- Runs one of the writes that may wait for a lock that a sales point holds, named by `espera`:
--- each wait lasts the patience at most, then the sales points that outlasted it lose their
--- transactions and the write runs again (despedir_taquillas()). Once no sales point holds a lock,
--- it waits as the caller's own lock_timeout says: another session of the back office is waited
--- for. The writes are named here, not given as text, so that no caller runs what it was handed.
+-- it waits what is left of the patience at most (paciencia_restante()), then the sales points
+-- that hold it up lose their transactions and the write runs again (despedir_taquillas()), waiting
+-- for a sale still being stored the respite at most. Once no sales point holds it up, it waits as
+-- the caller's own lock_timeout says: another session of the back office is waited for. The writes
+-- are named here, not given as text, so that no caller runs what it was handed.
 CREATE FUNCTION con_paciencia(espera text, valor anyelement, otro anyelement DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -107,43 +266,48 @@ DECLARE
     -- Differences to add to the daily summary (resumen_diario[]), in key order. A sale left open
     -- holds its seller's row of the date, which processing, a void and his other sales need.
     WHEN 'resumen' THEN $q$
-      INSERT INTO resumen_diario AS r (vendedor, fecha, lineas, ventas, comision, premios)
-      SELECT vendedor, fecha, sum(lineas), sum(ventas), sum(comision), sum(premios)
+      INSERT INTO resumen_diario AS r (vendedor, fecha, lineas, ventas, comision, premios, vendido,
+                                       tope)
+      SELECT vendedor, fecha, sum(lineas), sum(ventas), sum(comision), sum(premios), sum(vendido),
+             sum(tope)
       FROM unnest($1) GROUP BY vendedor, fecha ORDER BY vendedor, fecha
       ON CONFLICT (vendedor, fecha) DO UPDATE
       SET lineas = r.lineas + excluded.lineas, ventas = r.ventas + excluded.ventas,
-          comision = r.comision + excluded.comision, premios = r.premios + excluded.premios$q$
+          comision = r.comision + excluded.comision, premios = r.premios + excluded.premios,
+          vendido = r.vendido + excluded.vendido, tope = r.tope + excluded.tope$q$
     -- The rows that have a seller, of the accumulation table so named: a sales point may update
     -- a row and hold it.
     WHEN 'acumulado' THEN format('DELETE FROM %I WHERE codvendedor <> %L', valor, '')
     -- The accumulation table so named, which goes with its lottery: a sales point that only
     -- reads it holds it up too.
     WHEN 'sin acumulado' THEN format('DROP TABLE IF EXISTS %I', valor)
+    -- The key of a row about to be created or changed (tomar_claves_de_venta()).
+    WHEN 'clave' THEN 'SELECT pg_advisory_xact_lock(llave_de($1))'
   END;
-  tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
-                                WHEN 'resumen' THEN 'resumen_diario'::regclass
-                                ELSE to_regclass(quote_ident(valor::text)) END;  -- an acumu...'s
   anterior text := current_setting('lock_timeout');
-  paciente boolean := true;
+  plazo interval := paciencia_restante();  -- null once a plain wait is right
+  desde timestamptz;
 BEGIN
   LOOP
+    desde := clock_timestamp();
     BEGIN
-      IF paciente THEN
-        PERFORM set_config('lock_timeout',
-                           (extract(epoch FROM paciencia()) * 1000)::bigint || 'ms', true);
+      IF plazo IS NOT NULL THEN
+        PERFORM set_config('lock_timeout', en_milisegundos(plazo), true);
       END IF;
       EXECUTE sentencia USING valor, otro;
       PERFORM set_config('lock_timeout', anterior, true);
       RETURN;
     -- A sales point that waits for what this write took before it waited makes a deadlock,
     -- which the server finds in the session that waited first: this one. Undoing the block lets
-    -- the sales point go on, and the write waits for it again, the patience at most.
+    -- the sales point go on, and the write waits for it again, what is left of the patience.
     EXCEPTION WHEN lock_not_available OR deadlock_detected THEN
       -- Undoing the block put the caller's time-out back.
-      IF NOT paciente THEN
+      IF plazo IS NULL THEN
         RAISE;
       END IF;
-      paciente := despedir_taquillas(tabla, lectores => espera = 'sin acumulado');
+      PERFORM gastar_paciencia(clock_timestamp() - desde);
+      plazo := CASE WHEN despedir_taquillas(espera, to_jsonb(valor), to_jsonb(otro))
+                    THEN greatest(paciencia_restante(), respiro()) END;
     END;
   END LOOP;
 END $$;

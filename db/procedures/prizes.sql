@@ -6,7 +6,7 @@
 -- leaves open must not stop the back office, and its lines, stored before this result, stand.
 CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
   SELECT esperar_turno('sorteos', clave_de_fecha(fecha));
-  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha), paciencia());
+  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha));
 $$;
 
 -- A sale's turn: sales of a date run together, and take turns with its results. A sales point's
@@ -127,8 +127,7 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
       AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
-           OR (NOT (pg_visible_in_snapshot(d.venta, r.visto) OR d.venta = r.visto_por)
-               AND linea_cuenta(d, l, r))))
+           OR (NOT vista_al_procesar(d.venta, r) AND linea_cuenta(d, l, r))))
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
@@ -167,10 +166,12 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' 
 --
 -- A ticket books the sum of its lines, so their prizes are booked together: when the prizes due
 -- to a ticket's lines, in every lottery, could not be stored together, none of its lines books a
--- prize, and db/checks/ lists them. A result of one lottery can so change what a line of another
--- books: the lines of the date's draws already processed are brought to it as well, and so is
--- every line of a ticket whose lines would otherwise carry more than can be stored together (one
--- keeps the prize of a result since corrected).
+-- prize, and db/checks/ lists them. So are a seller's prizes of the date, which his summary books
+-- (the lines that count, as their tickets book them): when they could not be stored together,
+-- none of his lines of the date books a prize. A result of one lottery can so change what a line
+-- of another books: the lines of the date's draws already processed are brought to it as well,
+-- and so is every line of a ticket, or of a seller, whose lines would otherwise carry more than
+-- can be stored together (one keeps the prize of a result since corrected).
 --
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
 -- number of the date, in any lottery: a line that is due no prize is on no drawn number. Only those
@@ -201,12 +202,18 @@ BEGIN
     WHERE fechaticket = fecha
       AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
   SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
-  FROM (SELECT *, sum(premio_asentable(debido)) OVER ticket AS debido_ticket,
-               sum(greatest(premio_asentable(debido), montopremio)) OVER ticket AS tope_ticket
-        FROM lineas WINDOW ticket AS (PARTITION BY vendedor, nroticket)) l,
-       LATERAL (SELECT CASE WHEN cabe_en_monto(debido_ticket) THEN premio_asentable(debido)
-                            ELSE 0 END) AS a (asentable)
-  WHERE (cod_lot = ANY (elegidas || procesadas) OR NOT cabe_en_monto(tope_ticket))
+  FROM (SELECT *, sum(del_ticket) FILTER (WHERE NOT anulada) OVER vendedor AS debido_vendedor,
+               sum(greatest(del_ticket, montopremio)) FILTER (WHERE NOT anulada) OVER vendedor
+                 AS tope_vendedor
+        FROM (SELECT *, CASE WHEN cabe_en_monto(sum(premio_asentable(debido)) OVER ticket)
+                             THEN premio_asentable(debido) ELSE 0 END AS del_ticket,
+                     sum(greatest(premio_asentable(debido), montopremio)) OVER ticket AS tope_ticket
+              FROM lineas WINDOW ticket AS (PARTITION BY vendedor, nroticket)) t
+        WINDOW vendedor AS (PARTITION BY vendedor)) l,
+       LATERAL (SELECT CASE WHEN cabe_en_monto(debido_vendedor) THEN del_ticket ELSE 0 END)
+         AS a (asentable)
+  WHERE (cod_lot = ANY (elegidas || procesadas) OR NOT cabe_en_monto(tope_ticket)
+         OR NOT cabe_en_monto(tope_vendedor))
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio)
          OR tardia IS NOT NULL)
   UNION ALL
@@ -219,9 +226,8 @@ BEGIN
         IS DISTINCT FROM (premio_asentable(d.suma), marca_de_premio(premio_asentable(d.suma)))
   UNION ALL
   SELECT t.vendedor, t.nroticket, NULL, NULL, anulacion_tardia(t, c.confirmada), c.confirmada
-  FROM tickets t, LATERAL (SELECT confirmacion(t.anulacion)) AS c (confirmada)
-  WHERE t.fechaticket = fecha AND t.estadoticket = 'ELI' AND t.anulacion IS NOT NULL
-    AND t.anulacion_tardia IS NULL;
+  FROM tickets t, LATERAL (SELECT confirmacion_de_anulacion(t)) AS c (confirmada)
+  WHERE t.fechaticket = fecha AND anulacion_por_juzgar(t);
 END $$;
 
 -- Computes the prizes of a date, for the lotteries of a list of 3-character codes or, without
@@ -268,7 +274,8 @@ BEGIN
 
   -- A sales point's void that committed too late never took the sale out of the books: the ticket
   -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their
-  -- prizes with the rest, in every lottery, since they counted for none.
+  -- prizes with the rest, in every lottery, since they counted for none: together, as a ticket's
+  -- lines are booked (premios_por_corregir()).
   WITH juzgadas AS (
     UPDATE tickets t
     SET anulacion_tardia = v.tardia, anulacion_confirmada_el = v.confirmada,
@@ -287,7 +294,11 @@ BEGIN
                         AS p (v, n, l, d, t, c)
           WHERE (v, n) NOT IN (SELECT * FROM unnest(devueltos_vendedor, devueltos_numero))
           UNION ALL
-          SELECT vendedor, nroticket, linea, premio_asentable(debido), tardia, confirmada
+          SELECT vendedor, nroticket, linea,
+                 CASE WHEN cabe_en_monto(sum(premio_asentable(debido))
+                                           OVER (PARTITION BY vendedor, nroticket))
+                      THEN premio_asentable(debido) ELSE 0 END,
+                 tardia, confirmada
           FROM premios_debidos()
           WHERE (vendedor, nroticket) IN (SELECT * FROM unnest(devueltos_vendedor,
                                                                devueltos_numero))) todas;
@@ -319,5 +330,8 @@ BEGIN
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
                                CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'
                                     ELSE array_to_string(elegidas, ' ') END));
+  -- So that the sales points can sell the next draws. Last, as close to the commit as can be: a
+  -- sales point that connects before the commit still takes the changed settings.
+  PERFORM restituir_taquillas();
   return_value := 0;
 END $$;

@@ -15,6 +15,7 @@ DECLARE
   momento timestamp := date_trunc('second', ahora());
   taquilla boolean := es_taquilla();  -- whether a sales point's login writes it
   anula boolean;  -- whether this write voids the ticket
+  vendio text;  -- the seller's user who sells it
   falta text;
 BEGIN
   NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
@@ -42,8 +43,11 @@ BEGIN
                                NEW.estadoticket, NEW.serial, NEW.usuario_anulacion)) THEN
       falta := rechazo_de_texto('tickets', lo_escrito(to_jsonb(NEW), to_jsonb(OLD)));
     END IF;
-    IF falta IS NULL AND TG_OP = 'INSERT' AND NEW.nroticket !~ '^[0-9]{10,}$' THEN
-      falta := format('El número de ticket %s debe ser de diez dígitos o más', NEW.nroticket);
+    IF falta IS NULL AND TG_OP = 'INSERT' THEN
+      vendio := pagador_de(NEW.vendedor, NEW.usuario);
+      falta := rechazo_de_venta(NEW, vendio);
+      -- Who sold, as the seller's users spell him.
+      NEW.usuario := coalesce(vendio, NEW.usuario);
     END IF;
     IF falta IS NOT NULL THEN
       RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
@@ -73,6 +77,7 @@ BEGIN
     -- sales point wrote.
     NEW.usuario_anulacion := pagador_de(NEW.vendedor, NEW.usuario_anulacion);
     NEW.hora_anulacion := momento::time;
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NULL, NEW.fechaticket);
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
@@ -96,6 +101,8 @@ BEGIN
         USING ERRCODE = 'check_violation';
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
+    -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NEW.fechaticket);
   END IF;
   RETURN NEW;
 END $$;
@@ -103,6 +110,25 @@ END $$;
 CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF estadoticket, usuario_anulacion, hora_anulacion ON tickets
 FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
+
+-- Why a sales point may not sell ticket t; null when it may. `del_vendedor` is its user as the
+-- seller's users spell him, null when he is none of them. Its number is the one it is found and
+-- paid by (PAGATICKETnew pads to ten digits). It is a new sale: one stored voided would be out of
+-- the books by no void that the rules allow, and the back office knows no other state of a sale.
+-- Who sells is one of the seller's users, as who voids or pays (pagador_de()).
+CREATE FUNCTION rechazo_de_venta(t tickets, del_vendedor text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE
+    WHEN t.nroticket !~ '^[0-9]{10,}$' THEN
+      format('El número de ticket %s debe ser de diez dígitos o más', t.nroticket)
+    WHEN t.estadoticket <> 'ACT' THEN
+      format('El ticket %s no se vende en estado %s', t.nroticket, t.estadoticket)
+    WHEN en_blanco(t.usuario) THEN format('Falta el usuario que vende el ticket %s', t.nroticket)
+    WHEN del_vendedor IS NULL THEN
+      format('El usuario %s no es del vendedor %s y no puede vender el ticket %s',
+             btrim(t.usuario), t.vendedor, t.nroticket)
+  END
+$$;
 
 -- Why a sales point may not void ticket t at the moment given; null when it may. A void after the
 -- draw would make betting free: sell, see the result, void the losers. So it is refused once any
@@ -212,10 +238,12 @@ RETURNS text LANGUAGE sql STABLE AS $$
 $$;
 
 -- The largest prizes of a ticket's stored lines together, each in its lottery and on its seller's
--- terms. Asked only when their bounds do not fit, which a sale seldom reaches.
+-- terms, voided or not: a void that came too late is brought back. Asked only when their bounds
+-- do not fit, which a sale seldom reaches.
 CREATE FUNCTION premios_mayores(xvendedor text, xnroticket text) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(premio_mayor(d, l, vl, le, ve)), 0)
+  SELECT coalesce(sum(premio_mayor(jsonb_populate_record(d, '{"anulada": false}'), l, vl, le, ve)),
+                  0)
   FROM tickdeta d
   JOIN loterias l ON l.cod_lot = d.cod_lot
   LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot
@@ -408,7 +436,8 @@ BEGIN
   PERFORM con_paciencia('resumen', cambios);
 END $$;
 
--- Once per statement, so that processing a day's prizes writes each seller's row once.
+-- Once per statement, so that processing a day's prizes writes each seller's row once. The lines
+-- that count make the figures; every line, voided or not, the bounds (vendido, tope).
 CREATE FUNCTION resumir_lineas() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
@@ -416,17 +445,23 @@ DECLARE
 BEGIN
   IF TG_OP <> 'DELETE' THEN
     cambios := ARRAY(
-      SELECT (vendedor, fechaticket, count(*), sum(monto), sum(comision), sum(montopremio),
-              NULL)::resumen_diario
-      FROM nuevas WHERE NOT anulada GROUP BY vendedor, fechaticket);
+      SELECT (vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
+              coalesce(sum(monto) FILTER (WHERE NOT anulada), 0),
+              coalesce(sum(comision) FILTER (WHERE NOT anulada), 0),
+              coalesce(sum(montopremio) FILTER (WHERE NOT anulada), 0), NULL, sum(monto),
+              sum(tope_de_premio))::resumen_diario
+      FROM nuevas GROUP BY vendedor, fechaticket);
   END IF;
   IF TG_OP <> 'INSERT' THEN
     cambios := cambios || ARRAY(
-      SELECT (vendedor, fechaticket, -count(*), -sum(monto), -sum(comision), -sum(montopremio),
-              NULL)::resumen_diario
-      FROM viejas WHERE NOT anulada GROUP BY vendedor, fechaticket);
+      SELECT (vendedor, fechaticket, -count(*) FILTER (WHERE NOT anulada),
+              -coalesce(sum(monto) FILTER (WHERE NOT anulada), 0),
+              -coalesce(sum(comision) FILTER (WHERE NOT anulada), 0),
+              -coalesce(sum(montopremio) FILTER (WHERE NOT anulada), 0), NULL, -sum(monto),
+              -sum(tope_de_premio))::resumen_diario
+      FROM viejas GROUP BY vendedor, fechaticket);
   END IF;
-  PERFORM sumar_al_resumen(cambios);
+  PERFORM sumar_al_resumen(cambios);  -- which a sales point's sale may not take past an amount
   RETURN NULL;
 END $$;
 
@@ -489,6 +524,17 @@ BEGIN
               AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
       format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
              NEW.numero_normal::text)
+    END,
+    -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
+    CASE WHEN escrito ? 'cod_lot'
+              AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
+      format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text)
+    END,
+    CASE WHEN escrito ? 'fecha_acumulas'
+              AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
+                  IS DISTINCT FROM NEW.fecha_acumulas::text THEN
+      format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
+             NEW.fecha_acumulas::text)
     END,
     -- NaN, which the column takes, sorts above every number.
     (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))

@@ -73,10 +73,87 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
       AND NOT a_tiempo(confirmada, cierre_del_sorteo(l, d.fechaticket), r.grabado_el))
 $$;
 
+-- Whether ticket t stands voided by a sales point's void that processing has not yet judged: one
+-- stored by this server's transaction `anulacion`, or one restored from a dump with when it
+-- committed (db/restored.sql).
+CREATE FUNCTION anulacion_por_juzgar(t tickets) RETURNS boolean
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT t.estadoticket = 'ELI' AND t.anulacion_tardia IS NULL
+     AND (t.anulacion IS NOT NULL OR t.anulacion_confirmada_el IS NOT NULL)
+$$;
+
+-- When a sales point's void of ticket t committed: as kept, else as the server tells now.
+CREATE FUNCTION confirmacion_de_anulacion(t tickets) RETURNS timestamp
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(t.anulacion_confirmada_el, confirmacion(t.anulacion))
+$$;
+
 -- Whether ticket t stands voided by a sales point's void that came too late and that processing has
 -- not yet judged. It took the sale out of the books as it was stored; processing puts it back.
 CREATE FUNCTION anulacion_por_deshacer(t tickets) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT t.estadoticket = 'ELI' AND t.anulacion IS NOT NULL AND t.anulacion_tardia IS NULL
-     AND anulacion_tardia(t, confirmacion(t.anulacion))
+  SELECT anulacion_por_juzgar(t) AND anulacion_tardia(t, confirmacion_de_anulacion(t))
+$$;
+
+-- Whether line d, committed by transaction `venta`, was seen by the last processing of its draw r:
+-- in its snapshot, or by its own transaction. A line with no id was stored before ids were kept,
+-- or restored from a dump as seen; a draw with no snapshot was processed before they were kept.
+CREATE FUNCTION vista_al_procesar(venta xid8, r premiar) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(pg_visible_in_snapshot(venta, r.visto), true)
+      OR coalesce(venta = r.visto_por, false)
+$$;
+
+-- The transactions of the sales points' writes still awaiting their verdict, with when each
+-- committed, as the server tells now: what a dump must carry, since no other server can tell
+-- (schema 020). One that the server can no longer tell counts as stored, here and in a restored
+-- copy. With `desde`, only those of that id or later, which the indexes find at once: the sales
+-- and voids of transactions that had not ended when a snapshot with that xmin was taken.
+CREATE FUNCTION confirmaciones_por_juzgar(desde xid8 DEFAULT NULL)
+RETURNS TABLE (xtransaccion xid8, xconfirmada timestamp) LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF desde IS NULL THEN
+    RETURN QUERY
+    SELECT x, confirmacion(x)
+    FROM (SELECT venta FROM tickdeta
+          WHERE de_taquilla AND tardia IS NULL AND confirmada_el IS NULL AND venta IS NOT NULL
+          UNION
+          SELECT anulacion FROM tickets
+          WHERE anulacion IS NOT NULL AND anulacion_tardia IS NULL
+            AND anulacion_confirmada_el IS NULL) AS w (x)
+    WHERE confirmacion(x) IS NOT NULL;
+  ELSE
+    RETURN QUERY
+    SELECT x, confirmacion(x)
+    FROM (SELECT venta FROM tickets WHERE de_taquilla AND venta >= desde
+          UNION
+          SELECT anulacion FROM tickets WHERE anulacion >= desde) AS w (x)
+    WHERE confirmacion(x) IS NOT NULL;
+  END IF;
+END $$;
+
+-- Records them for a dump: all of them in place of what the last dump recorded, or with `desde`
+-- those from that id on that are not yet recorded. Gives the `desde` that finds every write that
+-- commits from now on. scripts/db dump records them all, takes its snapshot, and dumps in it when
+-- confirmaciones_completas() finds none missing; else it records those that committed meanwhile,
+-- which takes moments, and tries again.
+CREATE FUNCTION anotar_confirmaciones(desde xid8 DEFAULT NULL) RETURNS xid8
+LANGUAGE plpgsql AS $$
+DECLARE
+  -- Taken before the writes are read: every transaction below it has ended by then.
+  siguiente xid8 := pg_snapshot_xmin(pg_current_snapshot());
+BEGIN
+  IF desde IS NULL THEN
+    DELETE FROM confirmaciones;
+  END IF;
+  INSERT INTO confirmaciones SELECT * FROM confirmaciones_por_juzgar(desde)
+  ON CONFLICT (transaccion) DO NOTHING;
+  RETURN siguiente;
+END $$;
+
+-- Whether every one of them from `desde` on, as far as the server tells, is recorded.
+CREATE FUNCTION confirmaciones_completas(desde xid8) RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT NOT EXISTS (SELECT FROM confirmaciones_por_juzgar(desde) p
+                     WHERE NOT EXISTS (SELECT FROM confirmaciones c
+                                       WHERE c.transaccion = p.xtransaccion))
 $$;

@@ -88,6 +88,44 @@ BEGIN
   END IF;
 END $$;
 
+-- PostgreSQL lets any login change its own password and settings, and the sales points share
+-- theirs: one could shut the others out, or make every new sale read-only. The superuser's
+-- functions of db/server_rights.sql keep each login as its rights were given and put it back.
+-- The back office runs this often (vldusrb33, processing), and it costs a read while nothing
+-- changed. It never fails the work it runs in: a sales point that changes the login meanwhile is
+-- put right the next time. Only the program's login may: another login of the back office, or
+-- the superuser, logs in without it.
+CREATE FUNCTION restituir_taquillas() RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF to_regprocedure('servidor.restituir_taquillas()') IS NOT NULL
+     AND session_user = (SELECT datdba::regrole::name FROM pg_database
+                         WHERE datname = current_database()) THEN
+    PERFORM servidor.restituir_taquillas();
+  END IF;
+-- "Tuple concurrently updated", or a database dropped meanwhile.
+EXCEPTION WHEN lock_not_available OR internal_error OR invalid_catalog_name THEN
+  NULL;
+END $$;
+
+-- Keeps the login as it now is: the superuser set its password or settings (docs/installing.md).
+CREATE FUNCTION guardar_taquilla(rol text) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF to_regprocedure('servidor.guardar_taquilla(name)') IS NOT NULL THEN
+    PERFORM servidor.guardar_taquilla(rol);
+  END IF;
+END $$;
+
+-- The logins whose password or settings are not as kept, or that nothing keeps, for the checks.
+CREATE FUNCTION taquillas_cambiadas() RETURNS TABLE (rol text, guardada boolean)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF to_regprocedure('servidor.taquillas_cambiadas()') IS NOT NULL THEN
+    RETURN QUERY SELECT c::text, true FROM servidor.taquillas_cambiadas() c;
+  ELSE
+    RETURN QUERY SELECT t, false FROM taquillas() t;
+  END IF;
+END $$;
+
 -- The recorded logins that exist: a restored house may be on a server that lacks them.
 CREATE FUNCTION taquillas() RETURNS SETOF text LANGUAGE sql STABLE AS $$
   SELECT l.rol FROM logins_taquilla l JOIN pg_roles r ON r.rolname = l.rol ORDER BY 1

@@ -68,17 +68,25 @@ BEGIN
   END IF;
 END $$;
 
--- Who pays, as the payment records him; null when he may not. A sales point pays in the name of
--- one of the seller's users, never in an operator's, which is the back office's alone.
-CREATE FUNCTION pagador_de(xvendedor text, xusuario text) RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT CASE
-    WHEN en_blanco(xusuario) THEN NULL
-    WHEN NOT es_taquilla() THEN coalesce(operador_de(xusuario), btrim(xusuario))
-    WHEN operador_de(xusuario) IS NULL THEN
-      (SELECT usuario FROM usuarios
-       WHERE codvendedor = xvendedor AND upper(usuario) = upper(btrim(xusuario)))
-  END
-$$;
+-- Who pays, as the payment records him; null when he may not. A sales point pays, voids and sells
+-- in the name of one of the seller's users, never in an operator's, which is the back office's
+-- alone.
+--
+-- Every sale of a sales point asks it. In steps, each of which keeps its plan for the session: as
+-- one query, the functions within it were planned again at each call, which cost a sale a tenth.
+CREATE FUNCTION pagador_de(xvendedor text, xusuario text) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF en_blanco(xusuario) THEN
+    RETURN NULL;
+  ELSIF NOT es_taquilla() THEN
+    RETURN coalesce(operador_de(xusuario), btrim(xusuario));
+  ELSIF operador_de(xusuario) IS NOT NULL THEN
+    RETURN NULL;
+  END IF;
+  RETURN (SELECT usuario FROM usuarios
+          WHERE codvendedor = xvendedor AND upper(usuario) = upper(btrim(xusuario)));
+END $$;
 
 -- Each payment is kept apart from the ticket (see pagos), whoever sets PAGADO.
 CREATE FUNCTION registrar_pago() RETURNS trigger LANGUAGE plpgsql AS $$

@@ -24,8 +24,8 @@ class CommitTimesTest : public SalesPointTest {
   static QString sale(const QString& seller, int ticket, const QString& number,
                       const QString& lottery = "NUM") {
     return QString(
-               "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
-               "VALUES (lpad('%2', 10, '0'), '%1', 10, 'S%1%2'); "
+               "INSERT INTO tickets (nroticket, vendedor, usuario, montoticket, serial) "
+               "VALUES (lpad('%2', 10, '0'), '%1', 'CAJA1', 10, 'S%1%2'); "
                "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
                "monto_normal) VALUES (lpad('%2', 10, '0'), '%1', current_date, '%4', '%3', 10)")
         .arg(seller)
@@ -210,6 +210,21 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
       EXPECT_THAT(lateCommits(), IsEmpty()) << meanwhile;
     }
   }
+}
+
+// A ticket brought back from a void that came too late books its lines' prizes together, as
+// every ticket does: two of VA001's lines of 9·10¹² on 12 win 5,4·10¹⁴ each, which could not be
+// stored together, so neither the ticket, its lines nor the seller's summary books a prize.
+TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsLinesTogether) {
+  sql("SELECT muestra.vender('VA001', '{NUM 12 9000000000000, NUM 12 9000000000000}')");
+  point_.transaction([&] {
+    run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
+    sql(result("NUM", "12"));
+  });
+  sql(processing());
+  EXPECT_EQ(prize("VA001", 1), "ACT 0");
+  EXPECT_THAT(sql("SELECT montopremio FROM tickdeta"), ElementsAre("0", "0"));
+  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "18000000000000|0");
 }
 
 }  // namespace

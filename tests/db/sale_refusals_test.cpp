@@ -16,8 +16,8 @@ class SaleRefusalsTest : public SalesPointTest {
 // The ticket's total and its lines, given as the INSERTs of a sales point.
 QString ticket(const QString& total, const QStringList& amounts) {
   QString statements =
-      "INSERT INTO tickets (nroticket, vendedor, montoticket, serial) "
-      "VALUES ('0000000077', 'VA001', " +
+      "INSERT INTO tickets (nroticket, vendedor, usuario, montoticket, serial) "
+      "VALUES ('0000000077', 'VA001', 'CAJA1', " +
       total + ", 'S77')";
   for (const QString& amount : amounts) {
     statements +=
@@ -97,6 +97,47 @@ TEST_F(SaleRefusalsTest, TicketAndLineNumbersAreDigitsOfACountTheirKindPlays) {
     const QStringList before = books();
     if (refused.isEmpty()) {
       EXPECT_EQ(asPoint(sale), "") << sale.toStdString();
+    } else {
+      EXPECT_THAT(asPoint(sale), Has(refused)) << sale.toStdString();
+      EXPECT_EQ(books(), before) << sale.toStdString();
+      EXPECT_EQ(asBackOffice(sale), "") << "the back office's " << sale.toStdString();
+    }
+    sql("DELETE FROM tickets");
+  }
+}
+
+// A sales point's ticket is a new sale, sold by one of its seller's users, as a void or a payment
+// names one: stored voided, it would be out of the books by no void that the rules allow.
+TEST_F(SaleRefusalsTest, ATicketIsSoldNewByOneOfItsSellersUsers) {
+  sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VB002', 'CAJA2'), ('VA001', 'ADMIN')");
+  const QString user =
+      "El usuario %1 no es del vendedor VA001 y no puede vender el ticket 0000000077";
+  const QString blank = "Falta el usuario que vende el ticket 0000000077";
+  const struct {
+    QString column, given, refused;
+  } cases[] = {
+      {"estadoticket", "'ELI'", "El ticket 0000000077 no se vende en estado ELI"},
+      {"estadoticket", "'eli'", "no se vende en estado ELI"},
+      {"estadoticket", "'PRE'", "no se vende en estado PRE"},
+      {"estadoticket", "'PAG'", "no se vende en estado PAG"},
+      {"estadoticket", "''", "El ticket 0000000077 no se vende en estado"},
+      {"usuario", "'CAJA2'", user.arg("CAJA2")},  // another seller's
+      {"usuario", "'ADMIN'",
+       user.arg("ADMIN")},  // an operator's, though the seller has one so named
+      {"usuario", "'ZZ'", user.arg("ZZ")},
+      {"usuario", "' '", blank},
+      {"usuario", "DEFAULT", blank},
+      {"estadoticket", "'act'", ""},
+      {"estadoticket", "NULL", ""},
+      {"usuario", "'caja1 '", ""},
+  };
+  for (const auto& [column, given, refused] : cases) {
+    const QString sale = saleWith({}, {{column, given}});
+    const QStringList before = books();
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(sale), "") << sale.toStdString();
+      EXPECT_EQ(value("SELECT estadoticket, usuario FROM tickets"), "ACT|CAJA1")
+          << sale.toStdString();
     } else {
       EXPECT_THAT(asPoint(sale), Has(refused)) << sale.toStdString();
       EXPECT_EQ(books(), before) << sale.toStdString();
@@ -252,6 +293,77 @@ TEST_F(SaleRefusalsTest, ALineOrATicketWhosePrizeCouldNotBeStoredIsRefused) {
     EXPECT_THAT(asPoint(sale), Has(refused)) << what;
     EXPECT_EQ(asBackOffice(sale), "") << what;
   }
+}
+
+// A seller's summary books the lines of all his tickets of a date, so a sale is refused when with
+// it they could carry more sales and largest prizes than an amount holds, though each ticket fits.
+// A void frees nothing: one that came too late is brought back. A terminal of 4·10¹² of VA001
+// can win 2,8·10¹⁴; one of 7·10¹² of VB002 is bounded by both sets of factors at 9,45·10¹⁴, and
+// can win 4,55·10¹⁴ on his own.
+TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAndPrizes) {
+  const auto of = [](const QString& seller, const QString& lines, int daysAgo = 0) {
+    return QString("SELECT muestra.vender('%1', '{%2}', current_date - %3)")
+        .arg(seller, lines)
+        .arg(daysAgo);
+  };
+  const auto full = [this](const QString& seller) {
+    return QString(
+               "Con esta venta, las ventas y los premios del vendedor %1 del %2 no caben en un "
+               "monto")
+        .arg(seller, today().toString("dd/MM/yyyy"));
+  };
+  const struct {
+    QString statement, refused;
+  } steps[] = {
+      {of("VA001", "NUM 12 4000000000000"), ""},
+      {of("VA001", "NUM 13 4000000000000"), ""},
+      {of("VA001", "NUM 14 4000000000000"), ""},
+      {of("VA001", "NUM 15 4000000000000"), full("VA001")},
+      {of("VA001", "NUM 15 500000000000"), ""},
+      {"SELECT muestra.anular('VA001', '0000000001')", ""},
+      {of("VA001", "NUM 16 4000000000000"), full("VA001")},
+      {of("VA001", "NUM 16 4000000000000", -1), ""},
+      {of("VB002", "NUM 12 7000000000000"), ""},
+      {of("VB002", "NUM 13 7000000000000"), ""},
+      {of("VB002", "NUM 14 7000000000000"), full("VB002")},
+      // A digit of ANI wins nothing: only the sales are too large.
+      {of("VC003", "ANI 5 600000000000000"), ""},
+      {of("VC003", "ANI 6 600000000000000"), full("VC003")},
+  };
+  for (const auto& [statement, refused] : steps) {
+    const QStringList before = books();
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(statement), "") << statement.toStdString();
+      continue;
+    }
+    EXPECT_EQ(asPoint(statement), refused) << statement.toStdString();
+    EXPECT_EQ(books(), before) << statement.toStdString();
+  }
+  // The back office's own sale is not refused, and the checks list the summary it overfills.
+  EXPECT_EQ(asBackOffice(std::end(steps)[-1].statement), "");
+  EXPECT_THAT(discrepancies(), ElementsAre(Has("summaries_too_large: VC003|")));
+}
+
+// Two sales of one seller and date, from two sales points: the later waits for the earlier's
+// summary, and is judged with it once it has committed.
+TEST_F(SaleRefusalsTest, SalesOfOneSellersDateAreJudgedTogether) {
+  const auto of = [](const QString& number) {
+    return saleWith({{"monto_normal", "4000000000000"}},
+                    {{"nroticket", "'00000000" + number + "'"}, {"montoticket", "4000000000000"}});
+  };
+  ASSERT_EQ(asPoint(of("01") + "; " + of("02")), "");
+  db::Connection first(pointAddress());
+  std::future<QString> second;
+  first.transaction([&] {
+    run(first, of("03"));
+    second = std::async(std::launch::async, [address = pointAddress(), sale = of("04")] {
+      db::Connection point(address);
+      return refusal([&] { run(point, sale); });
+    });
+    EXPECT_TRUE(waitsForALock(second));
+  });
+  EXPECT_THAT(second.get(), Has("Con esta venta, las ventas y los premios del vendedor VA001"));
+  EXPECT_EQ(value("SELECT count(*) FROM tickets"), "3");
 }
 
 // The check lists a line sold after its draw's closing time or result, also once the draw is

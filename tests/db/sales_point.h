@@ -17,6 +17,7 @@ inline QString insertInto(const QString& table, const Values& values) {
 inline QString saleWith(const Values& line, const Values& ticket = {}) {
   Values header{{"nroticket", "'0000000077'"},
                 {"vendedor", "'VA001'"},
+                {"usuario", "'CAJA1'"},
                 {"montoticket", "10"},
                 {"serial", "'S77'"}};
   header.insert(ticket);
@@ -46,7 +47,7 @@ class SalesPointTest : public PrizeHouseTest {
     runProgram(inSource("scripts/db"), {"psql", database(), "-v", "login=" + login_, "-f",
                                         inSource("db/sales_points_rights.sql")});
     sql("GRANT USAGE ON SCHEMA muestra TO " + login_);
-    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VA001', 'CAJA1')");
+    sql("INSERT INTO usuarios (codvendedor, usuario) SELECT codvendedor, 'CAJA1' FROM vendedor");
     point_.open(pointAddress());
   }
 

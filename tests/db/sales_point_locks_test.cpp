@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "db/sales_point.h"
 
 namespace quimbara::test {
@@ -172,6 +174,110 @@ TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSale
   EXPECT_EQ(value("SELECT string_agg(nroticket, ' ' ORDER BY nroticket) FROM tickets"),
             "0000000001 0000000002 0000000009");
   EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "2|60");
+  EXPECT_THAT(discrepancies(), IsEmpty());
+}
+
+// What sales points hold keeps a write of the back office waiting one patience in all, however
+// many of them it meets in turn: an open sale of the seller, which holds the turn of the date's
+// sales and his summary, and another that holds the ticket that processing writes. Each wait
+// outlasts what is left of the patience, so that two patiences would be waited one after another.
+TEST_F(SalesPointLocksTest, ProcessingWaitsForSalesPointsOnePatienceInAll) {
+  db::Connection other(pointAddress());
+  QElapsedTimer waited;
+  Outcome sale;
+  const Outcome ticket = whileHeld(
+      "SELECT FROM tickets WHERE nroticket = '0000000001' FOR SHARE",
+      [&] {
+        sale = whileHeld("SELECT muestra.vender('VA001', '{ANI 13 1}')", [&] {
+          waited.start();
+          return value(processing());
+        });
+        return QString();
+      },
+      &other);
+  const qint64 elapsed = waited.elapsed();
+  EXPECT_EQ(sale.answer, "0");
+  EXPECT_TRUE(sale.ended);
+  EXPECT_TRUE(ticket.ended);
+  EXPECT_EQ(value("SELECT premios FROM resumen_diario"), "60");
+  // Two patiences, waited one after another, would take four seconds at least.
+  EXPECT_LT(elapsed, 4'000);
+}
+
+// Only who holds up the wait loses his transaction: not a sales point that holds another row of the
+// same table, nor one that holds the same row in a mode that stops nothing, nor another seller's
+// open sale. One that holds the row as the first does is ended with it.
+TEST_F(SalesPointLocksTest, OnlyWhoHoldsUpTheWaitLosesItsTransaction) {
+  sql("SELECT muestra.vender('VB002', '{ANI 14 1}')");
+  bool winning = false;
+  const QString ticket = "SELECT FROM tickets WHERE vendedor = '%1' FOR %2";
+  struct Case {
+    QString held;
+    QString beside;
+    bool besideEnded;
+  };
+  for (const auto& [held, beside, besideEnded] : {
+           Case{ticket.arg("VA001", "SHARE"), ticket.arg("VB002", "UPDATE"), false},
+           Case{ticket.arg("VA001", "SHARE"), ticket.arg("VA001", "KEY SHARE"), false},
+           Case{ticket.arg("VA001", "SHARE"), "SELECT muestra.vender('VB002', '{ANI 15 1}')",
+                false},
+           Case{"SELECT muestra.vender('VA001', '{ANI 13 1}')",
+                "SELECT muestra.vender('VB002', '{ANI 15 1}')", false},
+           Case{ticket.arg("VA001", "SHARE"), ticket.arg("VA001", "SHARE"), true},
+           // Released, the savepoint leaves a lock that names no session: the holder is found
+           // among those that lock the table.
+           Case{"SAVEPOINT s; " + ticket.arg("VA001", "SHARE") + "; RELEASE s", "SELECT 1", false},
+       }) {
+    winning = !winning;  // so that each processing has the ticket and its summary to write
+    draw("NUM", "pri_terminal", winning ? "'12'" : "'34'");
+    db::Connection other(pointAddress());
+    Outcome processed;
+    const Outcome bystanding = whileHeld(
+        beside,
+        [&] {
+          processed = whileHeld(held, [&] { return value(processing()); });
+          return QString();
+        },
+        &other);
+    const std::string what = (held + " / " + beside).toStdString();
+    EXPECT_EQ(processed.answer, "0") << what;
+    EXPECT_TRUE(processed.ended) << what;
+    EXPECT_EQ(bystanding.ended, besideEnded) << what;
+    EXPECT_EQ(value("SELECT montopremio FROM tickets WHERE vendedor = 'VA001'"),
+              winning ? "60" : "0")
+        << what;
+  }
+  EXPECT_THAT(discrepancies(), IsEmpty());
+}
+
+// A sale that would create the same row as another sales point's open sale, the same ticket or the
+// seller's first summary of the date, waits for it the patience at most: then the open sale is
+// ended, and the sale is stored.
+TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
+  const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
+  Values seller = open;
+  seller.insert("vendedor", "'VB002'");
+  struct Case {
+    QString held;
+    QString sale;
+    QString seller;
+  };
+  for (const auto& [held, sale, sellerCode] : {
+           Case{saleWith(open), saleWith(open), "VA001"},
+           Case{saleWith(seller, {{"vendedor", "'VB002'"}}),
+                saleWith(seller, {{"vendedor", "'VB002'"}, {"nroticket", "'0000000078'"}}),
+                "VB002"},
+       }) {
+    const QString stored =
+        QString("SELECT string_agg(nroticket, ' ') FROM tickets WHERE vendedor = '%1'")
+            .arg(sellerCode);
+    const Outcome outcome =
+        whileHeld(held, [&] { return fromOtherSalesPoint(sale + ";" + stored); });
+    EXPECT_TRUE(outcome.ended) << sellerCode.toStdString();
+    EXPECT_EQ(outcome.answer, value(stored)) << sellerCode.toStdString();
+    EXPECT_NE(outcome.answer, "") << sellerCode.toStdString();
+  }
+  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VB002'"), "1");
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "db/sales_point.h"
+#include "support/characters.h"
 
 namespace quimbara::test {
 namespace {
@@ -37,17 +38,31 @@ TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
        "el monto monto_digito debe ser de 0 o más"},
       {accumulated({{"monto_normal", "'NaN'"}}), "el monto monto_normal debe ser de 0 o más"},
       {accumulated({{"codvendedor", "'ZZZZZ'"}}), "acumunumnumnum: el vendedor ZZZZZ no existe"},
+      // The monitor reads a lottery's rows from its own table, by the date written so.
+      {accumulated({{"cod_lot", "'ESP'"}}), "acumunumnumnum: la lotería ESP no es la de la tabla"},
+      {accumulated({{"cod_lot", "'ZZZ'"}}), "la lotería ZZZ no es la de la tabla"},
+      {accumulated({{"fecha_acumulas", "to_char(current_date, 'YYYY-MM-DD')"}}),
+       "no es una fecha dd/mm/aaaa"},
+      {accumulated({{"fecha_acumulas", "'1/1/2027'"}}),
+       "acumunumnumnum: fecha_acumulas 1/1/2027 no es una fecha dd/mm/aaaa"},
+      {accumulated({{"fecha_acumulas", "'31/02/2027'"}}), "fecha_acumulas 31/02/2027 no es"},
+      {accumulated({{"fecha_acumulas", "'hoy'"}}), "fecha_acumulas hoy no es"},
       {accumulated(), ""},
       {accumulated({{"numero_normal", "'123'"}}), ""},
       {accumulated({{"numero_normal", "'**7'"}, {"monto_normal", "NULL"}, {"monto_digito", "1"}}),
        ""},
       {accumulated({{"codvendedor", "'va001'"}, {"monto_normal", "0"}}), ""},
+      {accumulated({{"cod_lot", "'num'"}, {"fecha_acumulas", "'01/01/2027'"}}), ""},
       {"UPDATE acumunumnumnum SET monto_normal = monto_normal - 10 WHERE numero_normal = '58'", ""},
       {"UPDATE acumunumnumnum SET monto_normal = monto_normal - 1 WHERE numero_normal = '58'",
        "el monto monto_normal debe ser de 0 o más"},
       // What a row held before is not refused again.
       {"UPDATE acumunumnumnum SET monto_normal = 3 WHERE numero_normal = '59'", ""},
       {"UPDATE acumunumnumnum SET numero_normal = '5' WHERE numero_normal = '59'", number.arg("5")},
+      {"UPDATE acumunumnumnum SET cod_lot = 'ANI' WHERE numero_normal = '58'",
+       "la lotería ANI no es la de la tabla"},
+      {"UPDATE acumunumnumnum SET fecha_acumulas = '00/01/2027' WHERE numero_normal = '58'",
+       "fecha_acumulas 00/01/2027 no es"},
   };
   for (const auto& [statement, refused] : cases) {
     if (refused.isEmpty()) {
@@ -62,8 +77,10 @@ TEST_F(SalesPointWritesTest, AnAccumulationRowIsWrittenAsTheContractWritesIt) {
   // makes the procedures anew.
   sql("INSERT INTO loterias (cod_lot) VALUES ('NEW')");
   const QString negative = accumulated({{"monto_normal", "-1"}});
-  EXPECT_THAT(asPoint(QString(negative).replace("acumunumnumnum", "acumunewnewnew")),
-              Has("acumunewnewnew: el monto monto_normal debe ser de 0 o más"));
+  EXPECT_THAT(
+      asPoint(
+          QString(negative).replace("acumunumnumnum", "acumunewnewnew").replace("'NUM'", "'NEW'")),
+      Has("acumunewnewnew: el monto monto_normal debe ser de 0 o más"));
   runProgram(inSource("scripts/db"), {"upgrade", database()});
   EXPECT_THAT(asPoint(negative), Has("acumunumnumnum: el monto monto_normal debe ser de 0 o más"));
 }
@@ -85,7 +102,7 @@ QString specialWith(const QString& column) {
 
 const Place kPlaces[] = {
     {"tickets.nroticket", saleWith({}, {{"nroticket", "%1"}}), false},
-    {"tickets.usuario", saleWith({}, {{"usuario", "%1"}})},
+    {"tickets.usuario", saleWith({}, {{"usuario", "%1"}}), false},
     {"tickets.agencia", saleWith({}, {{"agencia", "%1"}})},
     {"tickets.serial", saleWith({}, {{"serial", "%1"}})},
     {"tickets.usuario_anulacion",
@@ -139,9 +156,14 @@ const struct {
     {"'Añ'", true},
     {"'مر'", true},
     {R"(E'1\u00a0')", true},
-    {R"(E'1\u200d')", true},
+    {R"(E'1\u200d')", false},
     {R"(E'1\u202f')", true},
-    {R"(E'1\u206a')", true},
+    {R"(E'1\u206a')", false},
+    {R"(E'1\u00ad')", false},
+    {R"(E'1\u200b')", false},
+    {R"(E'1\ufff9')", false},
+    {R"(E'1\ue000')", false},
+    {R"(E'1\ufffe')", false},
 };
 
 // A right-to-left override turned a ticket's line around in the windows, its amount included.
@@ -163,6 +185,24 @@ TEST_F(SalesPointWritesTest, NoTextItWritesCarriesAControlOrBidirectionalCharact
       }
       forget();
     }
+  }
+}
+
+// Whatever would make a text show other than it reads: a format character of any kind, such as a
+// soft hyphen, a zero-width space or an interlinear annotation, which hide in the text or mark
+// what the windows do not show; any other character that shows as nothing; a private-use
+// character, which each font draws as it likes; and a noncharacter.
+TEST_F(SalesPointWritesTest, NoTextItWritesHoldsACharacterThatWouldShowItOtherThanItReads) {
+  for (const Character& character : kCharacters) {
+    const QString sale = specialWith("letras").arg(afterADigit(character));
+    if (character.steers) {
+      EXPECT_THAT(asPoint(sale), Has("tickdeta.letras lleva un carácter de control o de formato"))
+          << character.what;
+      EXPECT_EQ(asBackOffice(sale), "") << "the back office's " << character.what;
+    } else {
+      EXPECT_EQ(asPoint(sale), "") << character.what;
+    }
+    sql("DELETE FROM tickets");
   }
 }
 

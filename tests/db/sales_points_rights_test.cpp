@@ -91,7 +91,7 @@ TEST_F(SalesPointRightsTest, ItWritesNoPrizePaymentDateSummaryOrAssignment) {
            "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
            "monto_normal) VALUES ('0000000001', 'VA001', current_date, 'NUM', '12', 100)",
            "UPDATE resumen_diario SET premios = 0",
-           "SELECT sumar_al_resumen(ARRAY[('VA001', current_date, 0, 0, 0, -5000, NULL)"
+           "SELECT sumar_al_resumen(ARRAY[('VA001', current_date, 0, 0, 0, -5000, NULL, 0, 0)"
            "::resumen_diario])",
            "UPDATE seriales SET codvendedor = 'VB002'",
            "INSERT INTO seriales VALUES ('T2', 'VB002', 'CAJA1')",

@@ -114,10 +114,10 @@ TEST_F(MonitorTest, ListsEachPlayTypeUnderItsFilters) {
 TEST_F(MonitorTest, AnAccumulatedNumberShowsNoCharacterThatTurnsOrBreaksTheLine) {
   sql("INSERT INTO acumunumnumnum (codvendedor, usuario, cod_lot, fecha_acumulas, numero_normal, "
       "monto_normal) SELECT 'V1', 'CAJA1', 'NUM', to_char(current_date, 'DD/MM/YYYY'), n, m "
-      "FROM (VALUES (E'\\u202E12', 777978), (E'1\\t2', 5)) AS r (n, m)");
+      "FROM (VALUES (E'\\u202E12', 777978), (E'1\\t2', 5), (E'1\\u034F3', 4)) AS r (n, m)");
   watch("1", "NUM");
-  EXPECT_THAT(monitor.items("List1"),
-              ElementsAre(QString("?12 -> 777.978,00\t\t 1?2 -> 5,00\t\t ")));
+  EXPECT_THAT(monitor.items("List1"), ElementsAre(QString("?12 -> 777.978,00\t\t 1?2 -> 5,00\t\t "),
+                                                  QString("1?3 -> 4,00\t\t")));
 }
 
 // Three numbers at the most that an accumulation row holds: a total longer than the box that a
@@ -364,10 +364,10 @@ TEST_F(RiskTest, TheCaptionAndTheDrillDownBelongToTheRowsShown) {
 
 // A grid's cell shows what a sales point wrote with nothing that would turn it around.
 TEST_F(RiskTest, TheDrillDownShowsNoCharacterThatTurnsACellAround) {
-  sql("UPDATE tickets SET usuario = E'\\u202ECAJA' WHERE vendedor = 'V2'");
+  sql("UPDATE tickets SET usuario = E'\\u202ECA\\uFDD0A' WHERE vendedor = 'V2'");
   risk.select(1, "L_ticket");
   EXPECT_THAT(detail.select(0, "L_ticket").rows("ListView1"),
-              ElementsAre(QString("10:00:00|?CAJA|0000000001|20,00|0,00")));
+              ElementsAre(QString("10:00:00|?CA?A|0000000001|20,00|0,00")));
   detail.press(Qt::Key_Escape);
 }
 

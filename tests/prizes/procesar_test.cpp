@@ -185,6 +185,51 @@ TEST_F(PrizeProcessingTest, ATicketsLinesBookTheirPrizesTogether) {
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
+// A seller's summary books the prizes of all his tickets of the date together, as a ticket books
+// its lines': when they could not be stored together, none of his lines of the date books a
+// prize, whichever lottery is processed, and the checks list them; another seller's are booked.
+// VA001 wins 4,2·10¹⁴ on NUM's terminal and 6·10¹⁴ on ANI's, each on a ticket of its own, and
+// VB002 650.
+TEST_F(PrizeProcessingTest, ASellersPrizesOfTheDateAreBookedTogether) {
+  sell("VA001", {"NUM 12 7000000000000"});
+  sell("VA001", {"ANI 12 24000000000000"});
+  sell("VB002", {"NUM 12 10"});
+  const QStringList tooLarge{"prizes_too_large: VA001|0000000001|1|",
+                             "prizes_too_large: VA001|0000000002|2|"};
+  const struct {
+    QString lottery, terminal;
+    QStringList tickets;
+    bool listed;
+  } steps[] = {
+      {"NUM", "12", {"420000000000000|S", "0|N", "650|S"}, false},
+      {"ANI", "12", {"0|N", "0|N", "650|S"}, true},
+      {"ANI", "12", {"0|N", "0|N", "650|S"}, true},
+      {"NUM", "12", {"0|N", "0|N", "650|S"}, true},
+      {"ANI", "13", {"420000000000000|S", "0|N", "650|S"}, false},
+  };
+  for (const auto& [lottery, terminal, booked, listed] : steps) {
+    const std::string what = (lottery + " " + terminal).toStdString();
+    drawTerminal(lottery, terminal);
+    EXPECT_EQ(value(processing("'" + lottery + "'")), "0") << what;
+    EXPECT_EQ(tickets(), booked) << what;
+    // Each ticket has one line, which books what its ticket does.
+    EXPECT_EQ(sql("SELECT montopremio, premiadonum FROM tickdeta ORDER BY linea"), booked) << what;
+    EXPECT_EQ(sql("SELECT premios FROM resumen_diario ORDER BY vendedor"),
+              sql("SELECT sum(montopremio) FROM tickets GROUP BY vendedor ORDER BY vendedor"))
+        << what;
+    EXPECT_EQ(value(R"(SELECT cuenta = (SELECT sum(monto - comision) - sum(montopremio)
+                                        FROM tickdeta WHERE vendedor = 'VA001')
+                       FROM dsplup22(to_char(current_date, 'DD/MM/YYYY')) WHERE codven = 'VA001')"),
+              "t")
+        << what;
+    QStringList found;
+    for (const QString& row : discrepancies()) {
+      if (row.startsWith("prizes_too_large")) found << row.section('|', 0, 2) + "|";
+    }
+    EXPECT_EQ(found, listed ? tooLarge : QStringList{}) << what;
+  }
+}
+
 TEST_F(PrizeProcessingTest, TicketVoidedWhileProcessingWaitsForItWinsNothing) {
   sell("VA001", {"NUM 12 1"});
   sell("VB002", {"NUM 12 1"});

@@ -27,8 +27,12 @@ ProgramTest::ProgramTest(QString house, bool copy) : house_(std::move(house)) {
 
 void ProgramTest::SetUp() {
   if (database_ != house_) {
-    administer(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3")
+    // Closed to PUBLIC, as scripts/db makes a house, before anybody may connect: the checks
+    // name a sales points' login that could connect to another database.
+    administer(QString("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 ALLOW_CONNECTIONS false")
                    .arg(database_, house_, addressOf(database_).user));
+    administer("REVOKE CONNECT ON DATABASE " + database_ + " FROM PUBLIC");
+    administer("ALTER DATABASE " + database_ + " ALLOW_CONNECTIONS true");
   }
   other_.open(addressOf(database_));
   QFile::copy(serverFolder() + "/instalacion.ini", file("instalacion.ini"));
@@ -104,13 +108,13 @@ QString ProgramTest::sell(const QString& seller, const QStringList& lines, int d
   return ticket;
 }
 
-QStringList ProgramTest::discrepancies() {
+QStringList ProgramTest::discrepancies(db::Connection& house) {
   QStringList found;
   const QDir checks(qEnvironmentVariable("QUIMBARA_SOURCE") + "/db/checks");
   if (checks.isEmpty()) throw std::logic_error("db/checks/ was not found");
   for (const QFileInfo& check : checks.entryInfoList({"*.sql"})) {
     const QString query = sys::readText(check.filePath()).remove(QRegularExpression("--.*"));
-    for (const QString& row : sql(query)) found << check.baseName() + ": " + row;
+    for (const QString& row : run(house, query)) found << check.baseName() + ": " + row;
   }
   return found;
 }

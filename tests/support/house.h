@@ -20,7 +20,7 @@ MATCHER_P(Has, part, "contains " + testing::PrintToString(part)) { return arg.co
 // A text with a character that steers text instead of being part of it: a control, a format such
 // as a direction override, a line or paragraph separator.
 MATCHER(Steers, "holds a control or formatting character") {
-  static const QRegularExpression steering(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}])");
+  static const QRegularExpression steering(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Co}])");
   return steering.match(arg).hasMatch();
 }
 
@@ -61,8 +61,10 @@ class ProgramTest : public testing::Test {
   QString value(const QString& statements) { return sql(statements).join('\n'); }
   // Sells a ticket and gives its number; see muestra.vender in db/sample/sales_point.sql.
   QString sell(const QString& seller, const QStringList& lines, int daysAgo = 0);
-  // The rows that the queries of db/checks/ return, each after its file's name.
-  QStringList discrepancies();
+  // The rows that the queries of db/checks/ return, each after its file's name: in this house, or
+  // in the one of that connection.
+  QStringList discrepancies() { return discrepancies(other_); }
+  static QStringList discrepancies(db::Connection& house);
   QDate today();
   QString page() const;  // the report page file
 

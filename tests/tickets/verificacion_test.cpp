@@ -112,17 +112,19 @@ TEST_F(TicketCheckTest, MarksOnlyTheNumbersThatTheirOwnLotterysDrawGave) {
 }
 
 // As the back office finds what a sales point wrote before the database refused it: a line break
-// before a terminal that AAA drew, and a right-to-left override in a user and in a play's letters.
+// before a terminal that AAA drew, a right-to-left override in a user and in a play's letters, and
+// characters that show as nothing or as a font likes: a filler, a variation selector, a private
+// use.
 TEST_F(TicketCheckTest, ShowsNoCharacterThatTurnsOrBreaksALineAndMarksNoNumberThatIsNone) {
   const QString ticket = sell("00001", {"AAA 76 10", "AAA 45 12 ZO 01"});
-  sql("UPDATE tickets SET usuario = E'\\u202ECAJA';"
+  sql("UPDATE tickets SET usuario = E'\\u202EC\\u3164J\\uFE0F';"
       "UPDATE tickdeta SET num_normal = E'\\n76' WHERE num_normal = '76';"
-      "UPDATE tickdeta SET jugada = '09', letras = E'\\u202EAri' WHERE num_especial = '45'");
+      "UPDATE tickdeta SET jugada = '09', letras = E'\\u202EA\\uE000' WHERE num_especial = '45'");
   check.type("Text1", ticket).click("XPButton2").click("XPButton3");
   messages();
   const QString shown = check.text("RichTextBox1");
-  EXPECT_THAT(shown, Has(QString("\n?CAJA\n")));
-  EXPECT_THAT(shown, Has(QString("Sorteo:Alfa\n?76 x 10,00 - \n*45  ?Ar x 12,00   \n")));
+  EXPECT_THAT(shown, Has(QString("\n?C?J?\n")));
+  EXPECT_THAT(shown, Has(QString("Sorteo:Alfa\n?76 x 10,00 - \n*45  ?A? x 12,00   \n")));
   EXPECT_THAT(shown.split(u'\n'), Each(Not(Steers())));
   EXPECT_THAT(marked(), IsEmpty());
 }

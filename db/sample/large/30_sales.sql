@@ -69,9 +69,11 @@ LATERAL (SELECT tasa_de_comision(clase, l, vl, le, ve)) AS t (tasa)
 ORDER BY s;
 SELECT setval(pg_get_serial_sequence('tickdeta', 'linea'), max(linea)) FROM tickdeta;
 
-INSERT INTO resumen_diario (vendedor, fecha, lineas, ventas, comision, premios)
-SELECT vendedor, fechaticket, count(*), sum(monto), sum(comision), 0
-FROM tickdeta WHERE NOT anulada GROUP BY fechaticket, vendedor ORDER BY fechaticket, vendedor;
+INSERT INTO resumen_diario (vendedor, fecha, lineas, ventas, comision, premios, vendido, tope)
+SELECT vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
+       coalesce(sum(monto) FILTER (WHERE NOT anulada), 0),
+       coalesce(sum(comision) FILTER (WHERE NOT anulada), 0), 0, sum(monto), sum(tope_de_premio)
+FROM tickdeta GROUP BY fechaticket, vendedor ORDER BY fechaticket, vendedor;
 
 ALTER TABLE tickdeta ENABLE TRIGGER USER;
 ALTER TABLE tickets ENABLE TRIGGER USER;

@@ -1,0 +1,44 @@
+-- What a seller's summary of a date can be asked to hold (docs/money-rules.md). Each of its
+-- figures is an amount, which a movement books as a numeric(18, 3).
+
+-- Refuses a sales point's lines as they are added to their seller's summary of the date, when it
+-- would then carry more sales, or more largest prizes, than an amount holds. Voided lines count:
+-- processing brings back a void that came too late, with its sale and its prize. The bound kept
+-- with the summary (tope) is asked first; only above an amount are the largest prizes themselves
+-- summed, which a sale seldom reaches. The summary's row is locked by then, so a sale of the same
+-- seller and date that committed meanwhile is in it, and no other can change it until this one
+-- ends.
+CREATE FUNCTION revisar_resumen() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  IF es_taquilla()
+     AND (NOT cabe_en_monto(NEW.vendido)
+          OR NOT cabe_en_monto(NEW.tope)
+             AND NOT cabe_en_monto(premios_mayores_del_dia(NEW.vendedor, NEW.fecha))) THEN
+    RAISE EXCEPTION 'Con esta venta, las ventas y los premios del vendedor % del % no caben en un monto',
+      NEW.vendedor, to_char(NEW.fecha, 'DD/MM/YYYY') USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN NULL;
+END $$;
+
+-- Only what grows is judged: a void, or processing, of a summary that the back office's own sales
+-- took past an amount (the checks list it) is not refused. A condition passes only a summary near
+-- that (a tenth of what an amount holds, or more) to the function, which judges it by
+-- cabe_en_monto(): a trigger's condition calls a function rather than inlining it, as a query
+-- would, and every sale would pay for that call.
+CREATE TRIGGER revisar_alta AFTER INSERT ON resumen_diario FOR EACH ROW
+WHEN (NEW.vendido >= 1e14 OR NEW.tope >= 1e14)
+EXECUTE FUNCTION revisar_resumen();
+CREATE TRIGGER revisar_cambio AFTER UPDATE OF vendido, tope ON resumen_diario FOR EACH ROW
+WHEN ((NEW.vendido > OLD.vendido OR NEW.tope > OLD.tope)
+      AND (NEW.vendido >= 1e14 OR NEW.tope >= 1e14))
+EXECUTE FUNCTION revisar_resumen();
+
+-- The largest prizes of a seller's lines of a date together (premios_mayores()). In PL/pgSQL, so
+-- that it may be made before the function it calls.
+CREATE FUNCTION premios_mayores_del_dia(xvendedor text, xfecha date) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT coalesce(sum(premios_mayores(t.vendedor, t.nroticket)), 0)
+          FROM tickets t WHERE t.vendedor = xvendedor AND t.fechaticket = xfecha);
+END $$;
