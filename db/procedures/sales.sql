@@ -416,6 +416,7 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 -- here only if nobody holds it, so nothing waits. Should another transaction have written it since
 -- this statement's snapshot, the version locked is not the one this statement sees and no row is
 -- updated: then, as for a row that another holds or that is not there yet, the wait writes it.
+-- Either way the summary's bounds judge what it adds (sales_bounds.sql).
 CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   cambio resumen_diario;
@@ -427,7 +428,8 @@ BEGIN
       FOR NO KEY UPDATE SKIP LOCKED)
     UPDATE resumen_diario r
     SET lineas = r.lineas + cambio.lineas, ventas = r.ventas + cambio.ventas,
-        comision = r.comision + cambio.comision, premios = r.premios + cambio.premios
+        comision = r.comision + cambio.comision, premios = r.premios + cambio.premios,
+        vendido = r.vendido + cambio.vendido, tope = r.tope + cambio.tope
     FROM libre WHERE r.ctid = libre.ctid;
     IF FOUND THEN
       RETURN;
