@@ -115,9 +115,10 @@ FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
 -- seller's users spell him, null when he is none of them. Its number is the one it is found and
 -- paid by (PAGATICKETnew pads to ten digits). It is a new sale: one stored voided would be out of
 -- the books by no void that the rules allow, and the back office knows no other state of a sale.
--- Who sells is one of the seller's users, as who voids or pays (pagador_de()).
+-- Who sells is one of the seller's users, as who voids or pays (pagador_de()). Stable, as format()
+-- is: so the planner inlines it into the ticket's trigger, where a call cost the sale more.
 CREATE FUNCTION rechazo_de_venta(t tickets, del_vendedor text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT CASE
     WHEN t.nroticket !~ '^[0-9]{10,}$' THEN
       format('El número de ticket %s debe ser de diez dígitos o más', t.nroticket)
