@@ -43,7 +43,10 @@ $$;
 
 -- The time of day of a closing time, read as the back office's time boxes read it: 17:30:00,
 -- 17:30 or 05:30:00 p.m., blanks and dots aside; null for anything else, the empty text included.
-CREATE FUNCTION hora_o_nulo(texto text) RETURNS time LANGUAGE plpgsql IMMUTABLE AS $$
+-- It changes nothing, so that a query may run it in parallel workers: processing's reads take it
+-- in through cierre_de(), which the planner inlines.
+CREATE FUNCTION hora_o_nulo(texto text) RETURNS time
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
   partes text[] := regexp_match(upper(translate(texto, ' .', '')),
                                 '^([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?(AM|PM)?$');

@@ -100,8 +100,8 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- A sales point's sale holds the keys of its ticket and of its seller's summary of the date, and a
--- void the summary's: a summary row that it made or changed names no holder once written, since it
--- is written within a savepoint (con_paciencia()) whose transaction no lock names after it ends.
+-- void the summary's: a summary row that it made or changed names no holder once written when it
+-- was written within a savepoint (con_paciencia()), whose transaction no lock names after it ends.
 -- Only a sales point's: processing writes many sellers' summaries, each made by a sale long ago.
 CREATE FUNCTION tomar_claves_de_venta(vendedor text, nroticket text, fecha date) RETURNS void
 LANGUAGE plpgsql AS $$

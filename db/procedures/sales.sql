@@ -20,7 +20,10 @@ DECLARE
 BEGIN
   NEW.fechaticket := coalesce(NEW.fechaticket, momento::date);
   NEW.horaticket := coalesce(NEW.horaticket, momento::time);
-  NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
+  -- A sale spells its seller's code as the house does, and it is looked up only when it does not.
+  IF NOT EXISTS (SELECT FROM vendedor WHERE codvendedor = NEW.vendedor) THEN
+    NEW.vendedor := coalesce(vendedor_de(NEW.vendedor), NEW.vendedor);
+  END IF;
   NEW.nroticket := rtrim(NEW.nroticket);
   NEW.estadoticket := upper(coalesce(NEW.estadoticket, 'ACT'));
   NEW.montopremio := coalesce(NEW.montopremio, 0);
@@ -112,9 +115,10 @@ FOR EACH ROW EXECUTE FUNCTION preparar_ticket();
 -- seller's users spell him, null when he is none of them. Its number is the one it is found and
 -- paid by (PAGATICKETnew pads to ten digits). It is a new sale: one stored voided would be out of
 -- the books by no void that the rules allow, and the back office knows no other state of a sale.
--- Who sells is one of the seller's users, as who voids or pays (pagador_de()).
+-- Who sells is one of the seller's users, as who voids or pays (pagador_de()). Stable, as format()
+-- is: so the planner inlines it into the ticket's trigger, where a call cost the sale more.
 CREATE FUNCTION rechazo_de_venta(t tickets, del_vendedor text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT CASE
     WHEN t.nroticket !~ '^[0-9]{10,}$' THEN
       format('El número de ticket %s debe ser de diez dígitos o más', t.nroticket)
@@ -261,7 +265,8 @@ SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off AS $
 DECLARE
   ticket record;  -- what the line takes from its ticket
   -- The rows of its terms that the rules take (rules.sql), each read by a query of its own: a sale
-  -- reads them for each line, and small queries cost less to start than one that joins them.
+  -- reads them for each line, and small queries cost less to start than one that joins them. Each
+  -- is read as one value: a row of fifty columns costs more to hand over column by column.
   l loterias;
   vl ven_lot;
   le lotespec;
@@ -308,7 +313,7 @@ BEGIN
              t.de_taquilla  -- by a sales point, which is then who stores this line
       INTO ticket
       FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket;
-      SELECT * INTO l FROM loterias WHERE cod_lot = NEW.cod_lot;
+      l := (SELECT x FROM loterias x WHERE x.cod_lot = NEW.cod_lot);
       EXIT WHEN ticket.fechaticket IS NOT NULL AND l.cod_lot IS NOT NULL;
     END LOOP;
     NEW.fechaticket := ticket.fechaticket;
@@ -330,11 +335,13 @@ BEGIN
       FROM tickets t WHERE t.vendedor = NEW.vendedor AND t.nroticket = NEW.nroticket
       FOR SHARE OF t;
     END IF;
-    SELECT * INTO vl FROM ven_lot WHERE codvendedor = NEW.vendedor AND cod_lot = NEW.cod_lot;
+    vl := (SELECT x FROM ven_lot x
+           WHERE x.codvendedor = NEW.vendedor AND x.cod_lot = NEW.cod_lot);
     IF NEW.especial IS NOT NULL THEN
-      SELECT * INTO le FROM lotespec WHERE cod_lot = NEW.cod_lot AND especial = NEW.especial;
-      SELECT * INTO ve FROM vendespec
-      WHERE codvendedor = NEW.vendedor AND cod_lot = NEW.cod_lot AND especial = NEW.especial;
+      le := (SELECT x FROM lotespec x WHERE x.cod_lot = NEW.cod_lot AND x.especial = NEW.especial);
+      ve := (SELECT x FROM vendespec x
+             WHERE x.codvendedor = NEW.vendedor AND x.cod_lot = NEW.cod_lot
+               AND x.especial = NEW.especial);
     END IF;
     NEW.tasa_comision := tasa_de_comision(NEW.clase, l, vl, le, ve);
     -- Rounded as a prize is: no prize of the line rounds above it.
@@ -363,17 +370,21 @@ END $$;
 -- The time a lottery's sales close on a date's weekday; null when that day sets no limit (an empty
 -- closing time). One that is no time of day closes it from midnight: nobody can tell when it does.
 -- The usual HH:MM:SS is read here, as cheaply as a sale needs; any other spelling as the time
--- boxes read it (hora_o_nulo()).
-CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time
-LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
-DECLARE
-  texto text := btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
-                             l.hora_7])[extract(isodow FROM fecha)]);
-BEGIN
-  RETURN CASE WHEN texto = '' THEN NULL
+-- boxes read it (hora_o_nulo()). Single expressions, which the planner inlines into the checks of
+-- each line and into processing's verdicts: a call of a procedure for each line cost more than
+-- reading it.
+CREATE FUNCTION hora_de_cierre(texto text) RETURNS time
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN texto = '' THEN NULL
               WHEN texto ~ '^([01]?[0-9]|2[0-3]):[0-5][0-9](:[0-5][0-9])?$' THEN texto::time
-              ELSE coalesce(hora_o_nulo(texto), time '00:00') END;
-END $$;
+              ELSE coalesce(hora_o_nulo(texto), time '00:00') END
+$$;
+
+CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT hora_de_cierre(btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
+                                     l.hora_7])[extract(isodow FROM fecha)]))
+$$;
 
 -- A sales point's ticket is the sum of its lines, which it stores after the ticket: so the sum is
 -- checked as the sale commits.
@@ -399,9 +410,34 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 
 -- Adds differences to the summary, in key order, waiting for a sales point that holds a row of it
 -- only the patience (locks.sql).
-CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE sql AS $$
-  SELECT con_paciencia('resumen', cambios)
-$$;
+--
+-- A sale or a void changes one row, which as a rule is there and held by nobody else: it is
+-- written at once. The wait runs its write in a block of its own, a subtransaction, and prepares
+-- it anew each time; for a sale that cost more than all the checks of its lines. The row is locked
+-- here only if nobody holds it, so nothing waits. Should another transaction have written it since
+-- this statement's snapshot, the version locked is not the one this statement sees and no row is
+-- updated: then, as for a row that another holds or that is not there yet, the wait writes it.
+-- Either way the summary's bounds judge what it adds (sales_bounds.sql).
+CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  cambio resumen_diario;
+BEGIN
+  IF cardinality(cambios) = 1 THEN
+    cambio := cambios[1];
+    WITH libre AS (
+      SELECT ctid FROM resumen_diario WHERE vendedor = cambio.vendedor AND fecha = cambio.fecha
+      FOR NO KEY UPDATE SKIP LOCKED)
+    UPDATE resumen_diario r
+    SET lineas = r.lineas + cambio.lineas, ventas = r.ventas + cambio.ventas,
+        comision = r.comision + cambio.comision, premios = r.premios + cambio.premios,
+        vendido = r.vendido + cambio.vendido, tope = r.tope + cambio.tope
+    FROM libre WHERE r.ctid = libre.ctid;
+    IF FOUND THEN
+      RETURN;
+    END IF;
+  END IF;
+  PERFORM con_paciencia('resumen', cambios);
+END $$;
 
 -- Once per statement, so that processing a day's prizes writes each seller's row once. The lines
 -- that count make the figures; every line, voided or not, the bounds (vendido, tope).
