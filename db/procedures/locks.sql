@@ -265,6 +265,8 @@ DECLARE
       ORDER BY t.vendedor, t.nroticket FOR NO KEY UPDATE OF t$q$
     -- Differences to add to the daily summary (resumen_diario[]), in key order. A sale left open
     -- holds its seller's row of the date, which processing, a void and his other sales need.
+    -- sumar_al_resumen() adds the same figures at once to a row that nobody holds: a figure
+    -- added here is added there too.
     WHEN 'resumen' THEN $q$
       INSERT INTO resumen_diario AS r (vendedor, fecha, lineas, ventas, comision, premios, vendido,
                                        tope)

@@ -417,7 +417,8 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 -- here only if nobody holds it, so nothing waits. Should another transaction have written it since
 -- this statement's snapshot, the version locked is not the one this statement sees and no row is
 -- updated: then, as for a row that another holds or that is not there yet, the wait writes it.
--- Either way the summary's bounds judge what it adds (sales_bounds.sql).
+-- Either way the summary's bounds judge what it adds (sales_bounds.sql). The figures it adds are
+-- those that the wait's write adds (con_paciencia()'s 'resumen').
 CREATE FUNCTION sumar_al_resumen(cambios resumen_diario[]) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   cambio resumen_diario;
