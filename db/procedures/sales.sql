@@ -195,15 +195,14 @@ CREATE TRIGGER seguir AFTER UPDATE OF estadoticket, fechaticket ON tickets FOR E
 WHEN ((OLD.estadoticket = 'ELI') <> (NEW.estadoticket = 'ELI') OR OLD.fechaticket <> NEW.fechaticket)
 EXECUTE FUNCTION seguir_ticket();
 
--- Why a sales point's line d, of a ticket of that total, is refused; null when it is not. No
--- sales-point program would send such a line (docs/sales-points.md). `anteriores` is the amount of
--- the ticket's lines stored before it and `topes` the sum of their tope_de_premio, and `resultado`
--- whether its draw has a result. A single expression, which the planner inlines into
+-- Why a sales point's line d is refused by what it holds itself; null when it is not. No
+-- sales-point program would send such a line (docs/sales-points.md). `cierre` is its draw's
+-- closing time on its date (cierre_de()). A single expression, which the planner inlines into
 -- preparar_linea(): PL/pgSQL prepares it once for the transaction, and a line passes it its rows
 -- without a call that would copy them. Its texts come first, so that no message repeats a
--- character that would turn it around.
-CREATE FUNCTION rechazo_de_linea(d tickdeta, total numeric, anteriores numeric, topes numeric,
-                                 resultado boolean, l loterias, vl ven_lot, le lotespec,
+-- character that would turn it around. What a line is refused for with the others of its ticket
+-- is judged as the statement that stores them ends (admitir_lineas()).
+CREATE FUNCTION rechazo_de_linea(d tickdeta, cierre time, l loterias, vl ven_lot, le lotespec,
                                  ve vendespec)
 RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE
@@ -217,24 +216,13 @@ RETURNS text LANGUAGE sql STABLE AS $$
     WHEN d.clase IS NULL OR d.numero !~ '^[0-9]+$' THEN
       format('Jugada %s del ticket %s: el número debe ser de %s dígitos', d.numero, d.nroticket,
              CASE d.tipo_jugada WHEN '2' THEN '2 o 3' ELSE '1 a 4' END)
-    WHEN total < anteriores + d.monto THEN
-      format('El monto del ticket %s no es la suma de sus jugadas', d.nroticket)
     WHEN NOT cabe_en_monto(d.tope_de_premio) AND NOT cabe_en_monto(premio_mayor(d, l, vl, le, ve))
     THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
-    -- Processing books the prizes of a ticket together (premios_por_corregir()).
-    WHEN NOT cabe_en_monto(topes + d.tope_de_premio)
-         AND NOT cabe_en_monto(premios_mayores(d.vendedor, d.nroticket)
-                               + premio_mayor(d, l, vl, le, ve)) THEN
-      format('Ticket %s: sus premios juntos no caben en un monto', d.nroticket)
     WHEN d.fechaticket < d.grabada_el::date THEN
       format('El ticket %s tiene fecha anterior a hoy', d.nroticket)
-    WHEN d.fechaticket = d.grabada_el::date AND d.grabada_el::time > cierre_de(l, d.fechaticket)
-    THEN
+    WHEN d.fechaticket = d.grabada_el::date AND d.grabada_el::time > cierre THEN
       format('El sorteo de %s del %s ya cerró', d.cod_lot, to_char(d.fechaticket, 'DD/MM/YYYY'))
-    WHEN resultado THEN
-      format('El sorteo de %s del %s ya tiene resultado', d.cod_lot,
-             to_char(d.fechaticket, 'DD/MM/YYYY'))
   END
 $$;
 
@@ -271,10 +259,7 @@ DECLARE
   vl ven_lot;
   le lotespec;
   ve vendespec;
-  -- What else a sales point's line is checked by (rechazo_de_linea()).
-  anteriores numeric;
-  topes numeric;
-  resultado boolean;
+  hora text;  -- its draw's closing time on its date, as the lottery writes it
   falta text;
 BEGIN
   NEW.vendedor := rtrim(NEW.vendedor);
@@ -347,17 +332,10 @@ BEGIN
     -- Rounded as a prize is: no prize of the line rounds above it.
     NEW.tope_de_premio := round(premio_tope(NEW.monto, NEW.clase, l, vl, le, ve), 3);
     IF ticket.propia AND ticket.de_taquilla THEN
-      -- Its ticket holds the lock of its date's draws, and this query takes a snapshot of its
-      -- own: a result recorded meanwhile is seen. The ticket's total is checked as the sale
-      -- commits (cuadrar_ticket()), but the login may have that done sooner: a line that takes
-      -- its ticket past its total is refused here, so that none follows an early check.
-      SELECT coalesce(sum(x.monto), 0), coalesce(sum(x.tope_de_premio), 0),
-             EXISTS (SELECT FROM premiar r
-                     WHERE r.fechapremio = NEW.fechaticket AND r.cod_lot = NEW.cod_lot)
-      INTO anteriores, topes, resultado
-      FROM tickdeta x WHERE x.vendedor = NEW.vendedor AND x.nroticket = NEW.nroticket;
-      falta := rechazo_de_linea(NEW, ticket.montoticket, anteriores, topes, resultado, l, vl, le,
-                                ve);
+      -- The day's closing time is picked by itself: read inside the check, it was picked anew
+      -- for each of the times that hora_de_cierre() reads it.
+      hora := hora_del_dia(l, NEW.fechaticket);
+      falta := rechazo_de_linea(NEW, hora_de_cierre(hora), l, vl, le, ve);
       IF falta IS NOT NULL THEN
         RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
       END IF;
@@ -380,11 +358,15 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
               ELSE coalesce(hora_o_nulo(texto), time '00:00') END
 $$;
 
-CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time
+-- The closing time that a lottery gives a date's weekday, as written.
+CREATE FUNCTION hora_del_dia(l loterias, fecha date) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT hora_de_cierre(btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
-                                     l.hora_7])[extract(isodow FROM fecha)]))
+  SELECT btrim((ARRAY[l.hora_1, l.hora_2, l.hora_3, l.hora_4, l.hora_5, l.hora_6,
+                      l.hora_7])[extract(isodow FROM fecha)])
 $$;
+
+CREATE FUNCTION cierre_de(l loterias, fecha date) RETURNS time
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT hora_de_cierre(hora_del_dia(l, fecha)) $$;
 
 -- A sales point's ticket is the sum of its lines, which it stores after the ticket: so the sum is
 -- checked as the sale commits.
@@ -407,6 +389,52 @@ FOR EACH ROW WHEN (NEW.de_taquilla) EXECUTE FUNCTION cuadrar_ticket();
 CREATE TRIGGER preparar
 BEFORE INSERT OR UPDATE OF tipo_jugada, num_normal, monto_normal, num_especial, montoespecial
 ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
+
+-- Why the lines that a sales point's statement stored are refused with the others of their
+-- ticket. Judged once for the statement, as it ends: a query for each line cost a sale more than
+-- all its other checks. Its lines that the ticket already had count, and the ticket's total is
+-- checked as the sale commits (cuadrar_ticket()); but the login may have that done sooner, so
+-- that no line takes its ticket past its total, lest one follow an early check. Processing books
+-- the largest prizes of a ticket together (premios_por_corregir()). The ticket holds the lock of
+-- its date's draws, and this query takes a snapshot of its own: a result recorded meanwhile is
+-- seen. Its name puts it before the summary's trigger, which may wait for a row that another
+-- sales point holds.
+CREATE FUNCTION admitir_lineas() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  falta text;
+BEGIN
+  SELECT CASE WHEN t.montoticket < s.monto
+              THEN format('El monto del ticket %s no es la suma de sus jugadas', t.nroticket)
+              ELSE format('Ticket %s: sus premios juntos no caben en un monto', t.nroticket) END
+  INTO falta
+  FROM (SELECT DISTINCT vendedor, nroticket FROM nuevas WHERE de_taquilla) n
+  JOIN tickets t ON t.vendedor = n.vendedor AND t.nroticket = n.nroticket
+  CROSS JOIN LATERAL (SELECT sum(x.monto) AS monto, sum(x.tope_de_premio) AS topes
+                      FROM tickdeta x
+                      WHERE x.vendedor = n.vendedor AND x.nroticket = n.nroticket) s
+  WHERE t.montoticket < s.monto
+     OR NOT cabe_en_monto(s.topes)
+        AND NOT cabe_en_monto(premios_mayores(t.vendedor, t.nroticket))
+  ORDER BY t.vendedor, t.nroticket LIMIT 1;
+  IF falta IS NULL THEN
+    SELECT format('El sorteo de %s del %s ya tiene resultado', n.cod_lot,
+                  to_char(n.fechaticket, 'DD/MM/YYYY'))
+    INTO falta
+    FROM nuevas n
+    WHERE n.de_taquilla
+      AND EXISTS (SELECT FROM premiar r
+                  WHERE r.fechapremio = n.fechaticket AND r.cod_lot = n.cod_lot)
+    ORDER BY n.linea LIMIT 1;
+  END IF;
+  IF falta IS NOT NULL THEN
+    RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER admitir_altas AFTER INSERT ON tickdeta REFERENCING NEW TABLE AS nuevas
+FOR EACH STATEMENT EXECUTE FUNCTION admitir_lineas();
 
 -- Adds differences to the summary, in key order, waiting for a sales point that holds a row of it
 -- only the patience (locks.sql).
