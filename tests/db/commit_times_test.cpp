@@ -3,8 +3,6 @@
 namespace quimbara::test {
 namespace {
 
-const QString kToday = "to_char(current_date, 'DD/MM/YYYY')";
-
 // A sales point's sale and void count as they commit, not as they are stored: these hold the
 // sales points' login's transactions open across the draw, as someone at a sales point can.
 class CommitTimesTest : public SalesPointTest {
@@ -20,26 +18,9 @@ class CommitTimesTest : public SalesPointTest {
     closeAt("NUM", inMinutes(60));
   }
 
-  // A ticket of 10 on one number, as a sales point stores it.
   static QString sale(const QString& seller, int ticket, const QString& number,
                       const QString& lottery = "NUM") {
-    return QString(
-               "INSERT INTO tickets (nroticket, vendedor, usuario, montoticket, serial) "
-               "VALUES (lpad('%2', 10, '0'), '%1', 'CAJA1', 10, 'S%1%2'); "
-               "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
-               "monto_normal) VALUES (lpad('%2', 10, '0'), '%1', current_date, '%4', '%3', 10)")
-        .arg(seller)
-        .arg(ticket)
-        .arg(number, lottery);
-  }
-
-  // Records today's result of a lottery as the back office does: it waits its patience for the
-  // sales being stored, and then goes on.
-  static QString result(const QString& lottery, const QString& terminal) {
-    return QString(
-               "SELECT grabapremios('0', %1, '', '', '', '%2', '', '', '', '', '', '', '', '', '', "
-               "'', '%3')")
-        .arg(kToday, terminal, lottery);
+    return saleOf(seller, ticket, lottery, number);
   }
 
   // The payment of VA001's ticket, by its user at the sales point or by ADMIN at the desk.
@@ -105,7 +86,8 @@ TEST_F(CommitTimesTest, ASaleCommittedAfterItsDrawClosedOrHadAResultWinsNothing)
     QString statements;
     bool wins;
   } cases[] = {
-      {"its result is recorded and processed", result("NUM", "12") + "; " + processing(), false},
+      {"its result is recorded and processed", terminalResult("NUM", "12") + "; " + processing(),
+       false},
       {"its draw closes a minute before", closing("NUM", inMinutes(-1)), false},
       {"its draw closes within the grace", closing("NUM", fromNow("-2 seconds")), true},
       {"nothing", "", true},
@@ -116,7 +98,7 @@ TEST_F(CommitTimesTest, ASaleCommittedAfterItsDrawClosedOrHadAResultWinsNothing)
       startAgain();
       const QString loser = connections == 1 ? sale("VA001", 2, "13") : sale("VB002", 1, "13");
       holdOpen({sale("VA001", 1, "12"), loser}, connections, statements, 1);
-      sql(result("NUM", "12") + "; " + result("ANI", "40") + "; " + processing());
+      sql(terminalResult("NUM", "12") + "; " + terminalResult("ANI", "40") + "; " + processing());
 
       EXPECT_EQ(value("SELECT count(*) FROM tickets"), "1") << what;
       EXPECT_EQ(prize("VA001", 1), wins ? "ACT 600" : "ACT 0") << what;
@@ -138,7 +120,7 @@ TEST_F(CommitTimesTest, ASaleCommittedAfterItsDrawClosedOrHadAResultWinsNothing)
 // known, at the desk and at the sales point, until the draw is processed again.
 TEST_F(CommitTimesTest, APrizeThatProcessingHasNotSeenIsNotYetKnown) {
   run(point_, sale("VA001", 1, "13"));
-  sql(result("NUM", "12") + "; " + processing());
+  sql(terminalResult("NUM", "12") + "; " + processing());
   // The back office's own login may sell on a draw with a result, and its lines count.
   sql(sale("VA001", 2, "12"));
   EXPECT_EQ(pay(2, point_), "4");
@@ -156,7 +138,8 @@ TEST_F(CommitTimesTest, TheVerdictIsKeptOnceReached) {
   closeAt("ANI", inMinutes(60));
   run(point_, sale("VA001", 1, "12", "ANI"));
   holdOpen({sale("VA001", 2, "12")}, 1, closing("NUM", inMinutes(-1)), 1);
-  const QString both = result("NUM", "12") + "; " + result("ANI", "12") + "; " + processing();
+  const QString both =
+      terminalResult("NUM", "12") + "; " + terminalResult("ANI", "12") + "; " + processing();
   sql(both);
   ASSERT_EQ(prize("VA001", 1), "ACT 250");
   ASSERT_EQ(prize("VA001", 2), "ACT 0");
@@ -165,7 +148,7 @@ TEST_F(CommitTimesTest, TheVerdictIsKeptOnceReached) {
   // is corrected and processed, and then corrected back.
   closeAt("NUM", inMinutes(60));
   closeAt("ANI", "'00:00:00'");
-  sql(result("NUM", "13") + "; " + result("ANI", "13") + "; " + processing());
+  sql(terminalResult("NUM", "13") + "; " + terminalResult("ANI", "13") + "; " + processing());
   sql(both);
   EXPECT_EQ(prize("VA001", 1), "ACT 250");
   EXPECT_EQ(prize("VA001", 2), "ACT 0");
@@ -184,7 +167,7 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
     bool late;
   } cases[] = {
       {"its draw closes a minute before", closing("NUM", inMinutes(-1)), true},
-      {"its result is recorded", result("NUM", "12"), true},
+      {"its result is recorded", terminalResult("NUM", "12"), true},
       {"nothing", "", false},
   };
   for (const auto& [meanwhile, statements, late] : cases) {
@@ -198,7 +181,7 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
     });
     EXPECT_EQ(pay(1), late ? "4" : "9") << meanwhile;
 
-    sql(result("NUM", "12") + "; " + processing());
+    sql(terminalResult("NUM", "12") + "; " + processing());
     EXPECT_EQ(prize("VA001", 1), late ? "ACT 600" : "ELI 0") << meanwhile;
     EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), late ? "10|600" : "0|0")
         << meanwhile;
@@ -219,7 +202,7 @@ TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsLinesTogether) {
   sql("SELECT muestra.vender('VA001', '{NUM 12 9000000000000, NUM 12 9000000000000}')");
   point_.transaction([&] {
     run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
-    sql(result("NUM", "12"));
+    sql(terminalResult("NUM", "12"));
   });
   sql(processing());
   EXPECT_EQ(prize("VA001", 1), "ACT 0");

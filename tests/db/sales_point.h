@@ -31,6 +31,27 @@ inline QString saleWith(const Values& line, const Values& ticket = {}) {
   return insertInto("tickets", header) + "; " + insertInto("tickdeta", detail);
 }
 
+// A sales point's ticket n of a seller, of 10 on one number of a lottery, sold by his user.
+inline QString saleOf(const QString& seller, int n, const QString& lottery, const QString& number,
+                      const QString& user = "CAJA1") {
+  const QString code = "'" + seller + "'";
+  return saleWith(
+      {{"vendedor", code}, {"cod_lot", "'" + lottery + "'"}, {"num_normal", "'" + number + "'"}},
+      {{"nroticket", QString("lpad('%1', 10, '0')").arg(n)},
+       {"vendedor", code},
+       {"usuario", "'" + user + "'"},
+       {"serial", QString("'S%1%2'").arg(seller).arg(n)}});
+}
+
+// Today's result of a lottery, of that first terminal, recorded as the back office does: it waits
+// its patience for the sales being stored, and then goes on.
+inline QString terminalResult(const QString& lottery, const QString& terminal) {
+  return QString(
+             "SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', '%1', '', "
+             "'', '', '', '', '', '', '', '', '', '%2')")
+      .arg(terminal, lottery);
+}
+
 // A special play's line on that number.
 inline Values special(const QString& number) {
   return {{"cod_lot", "'ESP'"},     {"tipo_jugada", "'2'"},   {"num_normal", "NULL"},

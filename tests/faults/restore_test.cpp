@@ -30,21 +30,9 @@ class RestoreFault : public SalesPointTest {
                    .arg(count));
   }
 
-  // A ticket of 10 on one number of a lottery, VA001's number n.
+  // VA001's ticket n, of 10 on one number of a lottery.
   static QString sale(int n, const QString& lottery, const QString& number) {
-    return QString(
-               "INSERT INTO tickets (nroticket, vendedor, montoticket, serial, usuario) "
-               "VALUES (lpad('%1', 10, '0'), 'VA001', 10, 'SVA001%1', 'CAJA2'); "
-               "INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, num_normal, "
-               "monto_normal) VALUES (lpad('%1', 10, '0'), 'VA001', current_date, '%2', '%3', 10)")
-        .arg(n)
-        .arg(lottery, number);
-  }
-  static QString result(const QString& lottery, const QString& terminal) {
-    return QString(
-               "SELECT grabapremios('0', to_char(current_date, 'DD/MM/YYYY'), '', '', '', '%1', "
-               "'', '', '', '', '', '', '', '', '', '', '%2')")
-        .arg(terminal, lottery);
+    return saleOf("VA001", n, lottery, number, "CAJA2");
   }
 
   QStringList dumping() const {
@@ -71,7 +59,8 @@ class RestoreFault : public SalesPointTest {
   // and the checks follow.
   static QStringList story(db::Connection& house) {
     QStringList told = answers(house);
-    run(house, result("ANI", "13") + "; " + result("PAR", "12") + "; " + processing());
+    run(house,
+        terminalResult("ANI", "13") + "; " + terminalResult("PAR", "12") + "; " + processing());
     told << answers(house);
     told << run(house, R"(
       SELECT t.nroticket, t.estadoticket, t.montopremio, t.anulacion_tardia,
@@ -118,9 +107,9 @@ TEST_F(RestoreFault, ARestoredHouseJudgesEveryLineAndVoidAsTheHouseItWasDumpedFr
   run(point_, sale(1, "NUM", "12"));
   point_.transaction([&] {
     run(point_, sale(2, "ANI", "13"));
-    sql(result("ANI", "40"));
+    sql(terminalResult("ANI", "40"));
   });
-  sql(result("NUM", "12") + "; " + processing());
+  sql(terminalResult("NUM", "12") + "; " + processing());
   sql(sale(3, "NUM", "12"));
   sql(sale(4, "PAR", "12"));
   point_.transaction([&] {
@@ -172,7 +161,7 @@ TEST_F(RestoreFault, ASaleThatCommitsAsTheDumpBeginsGoesWithItsCommitTime) {
           "nroticket = '0000000001'");
       point_.transaction([&] {
         run(point_, sale(2, "NUM", "12"));
-        sql(result("NUM", "12"));
+        sql(terminalResult("NUM", "12"));
         dumped.start("bash", dumping());
         awaitStopAt(database(), "transactionid");
       });
@@ -185,7 +174,7 @@ TEST_F(RestoreFault, ASaleThatCommitsAsTheDumpBeginsGoesWithItsCommitTime) {
 
   onAnotherServer([&] {
     db::Connection copy = restored("copia");
-    run(copy, result("ANI", "12") + "; " + processing());
+    run(copy, terminalResult("ANI", "12") + "; " + processing());
     EXPECT_THAT(run(copy, "SELECT montopremio FROM tickets ORDER BY nroticket"),
                 ElementsAre("250", "0"));
   });
