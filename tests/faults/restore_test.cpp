@@ -6,19 +6,13 @@ namespace {
 // A house with its sales points' login on a server of the test's own, dumped by scripts/db and
 // restored on that server and on another. A transaction id names a transaction only on the server
 // that gave it: restored elsewhere, it names another one, or none yet.
-class RestoreFault : public SalesPointTest {
+class RestoreFault : public OnOwnServer<SalesPointTest> {
  protected:
-  void SetUp() override {
-    own_.emplace("dumped");
-    OwnServer::db({"create", "vacia"});
-    OwnServer::db({"psql", "vacia", "-f", inSource("db/sample/sales_point.sql")});
-    SalesPointTest::SetUp();
-    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VA001', 'CAJA2')");
-  }
+  RestoreFault() : OnOwnServer("dumped") {}
 
-  void TearDown() override {
-    EXPECT_NO_THROW(SalesPointTest::TearDown());
-    own_.reset();
+  void SetUp() override {
+    OnOwnServer::SetUp();
+    sql("INSERT INTO usuarios (codvendedor, usuario) VALUES ('VA001', 'CAJA2')");
   }
 
   // Gives `count` transaction ids of the current server to subtransactions that roll back.
@@ -91,7 +85,6 @@ class RestoreFault : public SalesPointTest {
     return given;
   }
 
-  std::optional<OwnServer> own_;
   QTemporaryDir kept_;
   const QString dump_ = kept_.filePath("casa.dump");
 };

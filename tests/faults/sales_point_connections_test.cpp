@@ -6,21 +6,9 @@ namespace {
 
 // The house and its sales points' login on a server of their own, whose connections the test may
 // fill.
-class SalesPointConnectionsFault : public SalesPointTest {
+class SalesPointConnectionsFault : public OnOwnServer<SalesPointTest> {
  protected:
-  void SetUp() override {
-    own_.emplace("connections");
-    OwnServer::db({"create", "vacia"});
-    OwnServer::db({"psql", "vacia", "-f", inSource("db/sample/sales_point.sql")});
-    SalesPointTest::SetUp();
-  }
-
-  void TearDown() override {
-    EXPECT_NO_THROW(SalesPointTest::TearDown());
-    own_.reset();
-  }
-
-  std::optional<OwnServer> own_;
+  SalesPointConnectionsFault() : OnOwnServer("connections") {}
 };
 
 // The login opens connections until the server refuses it one; the back office still has room for

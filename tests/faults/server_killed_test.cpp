@@ -10,19 +10,9 @@ namespace quimbara::test {
 namespace {
 
 // The house on a server of its own, which the test may kill.
-class ServerKilledFault : public PrizeHouseTest {
+class ServerKilledFault : public OnOwnServer<PrizeHouseTest> {
  protected:
-  void SetUp() override {
-    own_.emplace("killed");
-    server({"create", "vacia"});
-    server({"psql", "vacia", "-f", inSource("db/sample/sales_point.sql")});
-    PrizeHouseTest::SetUp();
-  }
-
-  void TearDown() override {
-    EXPECT_NO_THROW(PrizeHouseTest::TearDown());
-    own_.reset();
-  }
+  ServerKilledFault() : OnOwnServer("killed") {}
 
   static void server(const QStringList& arguments) { OwnServer::db(arguments); }
 
@@ -45,9 +35,6 @@ class ServerKilledFault : public PrizeHouseTest {
                            (SELECT sum(premios) FROM resumen_diario),
                            (SELECT procesado FROM premiar), (SELECT count(*) FROM bitacora))");
   }
-
- private:
-  std::optional<OwnServer> own_;
 };
 
 TEST_F(ServerKilledFault, ProcessingLeavesNothingSaysSoAndCanBeRepeatedWhenItReturns) {

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <optional>
 
 #include "support/house.h"
 
@@ -68,6 +69,30 @@ class OwnServer {
  private:
   const QByteArray sharedFolder_ = qgetenv("QUIMBARA_DIR");
   const QByteArray sharedPort_ = qgetenv("QUIMBARA_PORT");
+};
+
+// A fixture whose house, made from the sales points' sample, is on a server of the test's own,
+// named `name`; Base sets the house up there as it would on the shared server.
+template <class Base>
+class OnOwnServer : public Base {
+ protected:
+  explicit OnOwnServer(QByteArray name) : name_(std::move(name)) {}
+
+  void SetUp() override {
+    own_.emplace(name_);
+    OwnServer::db({"create", "vacia"});
+    OwnServer::db({"psql", "vacia", "-f", inSource("db/sample/sales_point.sql")});
+    Base::SetUp();
+  }
+
+  void TearDown() override {
+    EXPECT_NO_THROW(Base::TearDown());
+    own_.reset();
+  }
+
+ private:
+  const QByteArray name_;
+  std::optional<OwnServer> own_;
 };
 
 }  // namespace quimbara::test
