@@ -1,39 +1,24 @@
 -- Whoever works on a thing (recording a date's results, adding movements...) waits for whoever
 -- else does, until he commits. On a row of cerrojos, which only the program's login can lock: an
 -- advisory lock is open to every login, and a sales point that held one would stop the back
--- office. Shared turns (a sale's) run together and wait only for a turn of one's own.
-CREATE FUNCTION esperar_turno(xrecurso text, xclave text, compartido boolean DEFAULT false)
+-- office. Shared turns (a sale's) run together and wait only for a turn of one's own. A turn taken
+-- `paciente`ly waits for sales points the patience at most (con_paciencia()); without it the caller
+-- goes on alone, which only whoever holds the turn too long can cause.
+CREATE FUNCTION esperar_turno(xrecurso text, xclave text, compartido boolean DEFAULT false,
+                              paciente boolean DEFAULT false)
 RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  espera text := CASE WHEN compartido THEN 'turno compartido' ELSE 'turno' END;
+  tomadas integer;
 BEGIN
   LOOP
-    IF compartido THEN
-      PERFORM FROM cerrojos WHERE recurso = xrecurso AND clave = xclave FOR SHARE;
-    ELSE
-      PERFORM FROM cerrojos WHERE recurso = xrecurso AND clave = xclave FOR UPDATE;
+    tomadas := con_paciencia(espera, xrecurso, xclave, paciente);
+    IF tomadas IS NULL OR tomadas > 0 THEN
+      RETURN;
     END IF;
-    EXIT WHEN FOUND;
     -- Waits for whoever is making the same row, and then finds it.
     INSERT INTO cerrojos VALUES (xrecurso, xclave) ON CONFLICT DO NOTHING;
   END LOOP;
-END $$;
-
--- The same turn, waited for what is left of the patience at most (paciencia_restante()):
--- whether it was had. Without it the caller goes on alone, which only whoever holds the turn too
--- long can cause.
-CREATE FUNCTION turno_con_paciencia(xrecurso text, xclave text)
-RETURNS boolean LANGUAGE plpgsql AS $$
-DECLARE
-  espera text := current_setting('lock_timeout');
-  desde timestamptz := clock_timestamp();
-BEGIN
-  PERFORM set_config('lock_timeout', en_milisegundos(paciencia_restante()), true);
-  PERFORM esperar_turno(xrecurso, xclave);
-  PERFORM set_config('lock_timeout', espera, true);
-  RETURN true;
-EXCEPTION WHEN lock_not_available THEN
-  -- Undoing the block put the time-out back.
-  PERFORM gastar_paciencia(clock_timestamp() - desde);
-  RETURN false;
 END $$;
 
 -- The key of a date's turn: its day of the year. Schema 011 keeps the rows of results, so that no
@@ -51,37 +36,21 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT interval '2 seconds' $$;
 
 -- What a sale being stored may take. Once a write of the back office has spent its patience, a
 -- sales point's transaction that holds it up is ended unless it began less than this ago: then it
--- is waited for so long more, and ended if it still holds the write up.
+-- is waited for so long more, in all, and ended if it still holds the write up.
 CREATE FUNCTION respiro() RETURNS interval
 LANGUAGE sql IMMUTABLE AS $$ SELECT interval '0.5 seconds' $$;
 
--- What is left of the patience: of the back office's write, what it has not yet waited for sales
--- points (gastar_paciencia()); of a sale, the whole patience each time, since a sales point could
--- set what it has spent in its own session. A millisecond at least, since none means no limit.
-CREATE FUNCTION paciencia_restante() RETURNS interval LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  gastada text := current_setting('quimbara.paciencia_gastada', true);
-BEGIN
-  -- Nothing spent, as for every sale, is asked first: es_taquilla() costs a query.
-  IF coalesce(gastada, '') = '' OR es_taquilla() THEN
-    RETURN paciencia();
-  END IF;
-  RETURN greatest(paciencia() - gastada::interval, interval '1 millisecond');
-END $$;
-
--- Counts a wait for sales points that the patience outlasted, against the rest of the transaction.
-CREATE FUNCTION gastar_paciencia(espera interval) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  IF NOT es_taquilla() THEN
-    PERFORM set_config('quimbara.paciencia_gastada',
-                       (coalesce(nullif(current_setting('quimbara.paciencia_gastada', true), ''),
-                                 '0')::interval + espera)::text,
-                       true);
-  END IF;
-END $$;
+-- The longest that one try of a wait waits for one lock. The server times out each lock that a
+-- statement waits for on its own: sales points that take a row in turns, each before the last
+-- lets go, would keep one long wait going through many short ones. So a wait tries for this long
+-- at most, and counts each try against its patience, until the patience is spent.
+CREATE FUNCTION paso() RETURNS interval
+LANGUAGE sql IMMUTABLE AS $$ SELECT interval '50 milliseconds' $$;
 
 CREATE FUNCTION en_milisegundos(espera interval) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(extract(epoch FROM espera) * 1000)::bigint || 'ms' $$;
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT greatest(ceil(extract(epoch FROM espera) * 1000), 1)::bigint || 'ms'
+$$;
 
 -- A row that a sales point is about to create (its ticket, its seller's first summary of a date)
 -- cannot be seen, nor its creator found through it, until it commits; so the creator holds the
@@ -153,8 +122,9 @@ DECLARE
   nombre text := valor #>> '{}';  -- of an accumulation table, or a key
   tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
                                 WHEN 'resumen' THEN 'resumen_diario'::regclass
-                                WHEN 'clave' THEN NULL
-                                ELSE to_regclass(quote_ident(nombre)) END;  -- an acumu...'s
+                                WHEN 'acumulado' THEN to_regclass(quote_ident(nombre))
+                                WHEN 'sin acumulado' THEN to_regclass(quote_ident(nombre))
+                                END;  -- none for a key or a delete
   xmaxes xid[];
   halladas integer[];
 BEGIN
@@ -183,7 +153,40 @@ BEGIN
     RETURN sesiones_de_tabla(tabla, lectores => true);
   WHEN 'clave' THEN
     RETURN sesiones_de_claves(ARRAY[nombre]);
+  WHEN 'loteria' THEN
+    RETURN retenedoras_de_borrado('loterias', 'cod_lot', nombre);
+  WHEN 'vendedor' THEN
+    RETURN retenedoras_de_borrado('vendedor', 'codvendedor', nombre);
+  WHEN 'jugada', 'jugada en uso' THEN
+    RETURN retenedoras_de_borrado('jugadas', 'especial', nombre);
   END CASE;
+  RETURN coalesce(halladas, sesiones_de_tabla(tabla, lectores => false));
+END $$;
+
+-- The sessions that hold up a delete of the row of `tabla` whose `columna` is `clave`: those that
+-- lock the row (a sale's foreign key, left open, holds it so) or a row of a table whose foreign key
+-- names it, which the delete takes along or checks. None found so, every sales point that writes
+-- or locks rows of the table holds it up, as for any other row (retenedoras_de()).
+CREATE FUNCTION retenedoras_de_borrado(tabla regclass, columna text, clave text)
+RETURNS integer[] LANGUAGE plpgsql AS $$
+DECLARE
+  referida record;
+  xmaxes xid[];
+  halladas integer[];
+BEGIN
+  FOR referida IN
+    SELECT tabla AS tabla, columna AS columna
+    UNION ALL
+    SELECT c.conrelid::regclass, a.attname::text
+    FROM pg_constraint c
+    JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]
+    WHERE c.contype = 'f' AND c.confrelid = tabla AND cardinality(c.conkey) = 1
+  LOOP
+    EXECUTE format('SELECT array_agg(xmax) FROM %s WHERE %I = $1 AND xmax::text <> %L',
+                   referida.tabla, referida.columna, '0')
+      INTO xmaxes USING clave;
+    halladas := halladas || sesiones_de_filas(xmaxes, referida.tabla, true);
+  END LOOP;
   RETURN coalesce(halladas, sesiones_de_tabla(tabla, lectores => false));
 END $$;
 
@@ -212,20 +215,23 @@ $$;
 -- hold the back office for as long as its last link liked. A link may hold its lock outside any
 -- transaction (an advisory lock of its session): then it is judged by how long its session has
 -- been idle. One whose transaction is younger than the respite (for a sale that waits, the
--- patience) is spared too: it is likely a sale being stored.
--- Whether any sales point is still among them: then waiting again may free the way; when none
--- is, what is waited for is the back office's, and a plain wait is right.
+-- patience) is spared too, `joven` being that age: it is likely a sale being stored.
+-- Whether any sales point that may be ended was among them, ended or spared: then trying again
+-- may free the way, or find who took it next; when none was, what is waited for is the back
+-- office's, and a plain wait is right.
 --
 -- Ending another login's session needs its rights: scripts/db makes the program's login a member
 -- of the sales points' logins (db/server_rights.sql). Without them none is ended, and a wait on a
 -- sales point is a plain wait again.
-CREATE FUNCTION despedir_taquillas(espera text, valor jsonb, otro jsonb)
+CREATE FUNCTION despedir_taquillas(espera text, valor jsonb, otro jsonb, joven interval)
 RETURNS boolean LANGUAGE plpgsql AS $$
 DECLARE
   quedan boolean := false;
-  joven interval := CASE WHEN es_taquilla() THEN paciencia() ELSE respiro() END;
   taquilla record;
 BEGIN
+  -- The server shows a transaction the sessions as they were when it first looked: a sales point
+  -- that connected since would hold the write up unseen.
+  PERFORM pg_stat_clear_snapshot();
   FOR taquilla IN
     WITH RECURSIVE retenedoras (pid) AS (
       SELECT unnest(retenedoras_de(espera, valor, otro))
@@ -236,28 +242,41 @@ BEGIN
                   AND NOT EXISTS (SELECT FROM unnest(pg_blocking_pids(a.pid)) b (pid)
                                   JOIN pg_stat_activity o ON o.pid = b.pid
                                   WHERE o.usename NOT IN (SELECT taquillas()))
-                  AND pg_has_role(a.usesysid, 'USAGE') AS despedible
+                  AS despedible
     FROM retenedoras r JOIN pg_stat_activity a ON a.pid = r.pid
     WHERE a.usename IN (SELECT taquillas()) AND a.pid <> pg_backend_pid()
+      AND pg_has_role(a.usesysid, 'USAGE')
   LOOP
+    quedan := true;
     -- Waits a moment for the session to end, so that its locks are gone when this returns.
-    IF taquilla.despedible IS NOT TRUE OR NOT pg_terminate_backend(taquilla.pid, 1000) THEN
-      quedan := true;
+    IF taquilla.despedible THEN
+      PERFORM pg_terminate_backend(taquilla.pid, 1000);
     END IF;
   END LOOP;
   RETURN quedan;
 END $$;
 
--- Runs one of the writes that may wait for a lock that a sales point holds, named by `espera`:
--- it waits what is left of the patience at most (paciencia_restante()), then the sales points
--- that hold it up lose their transactions and the write runs again (despedir_taquillas()), waiting
--- for a sale still being stored the respite at most. Once no sales point holds it up, it waits as
--- the caller's own lock_timeout says: another session of the back office is waited for. The writes
--- are named here, not given as text, so that no caller runs what it was handed.
-CREATE FUNCTION con_paciencia(espera text, valor anyelement, otro anyelement DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql AS $$
+-- Runs one of the writes that may wait for a lock that a sales point holds, named by `espera`, and
+-- gives how many rows it took. `paciente`, it waits for them the patience at most, counted over the
+-- whole wait, in tries of a step each (paso()), so that no sales points that hold it in turns,
+-- each for less than the patience, keep it waiting longer: the back office's clock is what the
+-- transaction has waited so far (quimbara.paciencia_gastada), a sale's starts anew each wait, since
+-- a sales point could set what its own session has spent. Once the patience is spent, a turn is
+-- given up (null); for any other write the sales points that hold it up lose their transactions
+-- (despedir_taquillas()), sparing a sale still being stored the respite at most, in all, and the
+-- write tries again. Once no sales point holds it up, or when not `paciente`, it waits as the
+-- caller's own lock_timeout says: another session of the back office is waited for. The writes are
+-- named here, not given as text, so that no caller runs what it was handed.
+CREATE FUNCTION con_paciencia(espera text, valor anyelement, otro anyelement DEFAULT NULL,
+                              paciente boolean DEFAULT true)
+RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
   sentencia text := CASE espera
+    -- A turn (esperar_turno()), by what (valor) and key (otro).
+    WHEN 'turno' THEN
+      'SELECT FROM cerrojos WHERE recurso = $1 AND clave = $2 FOR UPDATE'
+    WHEN 'turno compartido' THEN
+      'SELECT FROM cerrojos WHERE recurso = $1 AND clave = $2 FOR SHARE'
     -- Tickets about to be written, by seller (valor) and number (otro), in key order (sales.sql).
     WHEN 'tickets' THEN $q$
       SELECT FROM tickets t JOIN unnest($1, $2) AS k (vendedor, nroticket)
@@ -285,31 +304,60 @@ DECLARE
     WHEN 'sin acumulado' THEN format('DROP TABLE IF EXISTS %I', valor)
     -- The key of a row about to be created or changed (tomar_claves_de_venta()).
     WHEN 'clave' THEN 'SELECT pg_advisory_xact_lock(llave_de($1))'
+    -- The deletes of a lottery, a seller and a special play, by code: a sale left open holds the
+    -- row through its foreign keys, and a sales point the rows of premiarv that go with them.
+    WHEN 'loteria' THEN 'DELETE FROM loterias WHERE cod_lot = $1'
+    WHEN 'vendedor' THEN 'DELETE FROM vendedor WHERE codvendedor = $1'
+    WHEN 'jugada' THEN 'DELETE FROM jugadas WHERE especial = $1'
+    -- A special play, so that no sale left open carries a detail of it that is being deleted.
+    WHEN 'jugada en uso' THEN 'SELECT FROM jugadas WHERE especial = $1 FOR UPDATE'
   END;
   anterior text := current_setting('lock_timeout');
-  plazo interval := paciencia_restante();  -- null once a plain wait is right
+  taquilla boolean := paciente AND es_taquilla();
+  gastada interval := interval '0';
   desde timestamptz;
+  filas integer;
 BEGIN
   LOOP
+    IF NOT paciente THEN
+      EXECUTE sentencia USING valor, otro;
+      GET DIAGNOSTICS filas = ROW_COUNT;
+      RETURN filas;
+    END IF;
+    IF NOT taquilla THEN
+      gastada := paciencia_gastada();
+    END IF;
     desde := clock_timestamp();
     BEGIN
-      IF plazo IS NOT NULL THEN
-        PERFORM set_config('lock_timeout', en_milisegundos(plazo), true);
-      END IF;
+      PERFORM set_config('lock_timeout',
+                         en_milisegundos(least(paso(), greatest(paciencia() - gastada, paso()))),
+                         true);
       EXECUTE sentencia USING valor, otro;
+      GET DIAGNOSTICS filas = ROW_COUNT;
       PERFORM set_config('lock_timeout', anterior, true);
-      RETURN;
+      RETURN filas;
     -- A sales point that waits for what this write took before it waited makes a deadlock,
-    -- which the server finds in the session that waited first: this one. Undoing the block lets
-    -- the sales point go on, and the write waits for it again, what is left of the patience.
+    -- which the server may find in this session: undoing the try lets the sales point go on, and
+    -- the write tries again, as after any other time-out. Undoing it put the time-out back.
     EXCEPTION WHEN lock_not_available OR deadlock_detected THEN
-      -- Undoing the block put the caller's time-out back.
-      IF plazo IS NULL THEN
-        RAISE;
+      gastada := gastada + (clock_timestamp() - desde);
+      IF NOT taquilla THEN
+        PERFORM set_config('quimbara.paciencia_gastada', gastada::text, true);
       END IF;
-      PERFORM gastar_paciencia(clock_timestamp() - desde);
-      plazo := CASE WHEN despedir_taquillas(espera, to_jsonb(valor), to_jsonb(otro))
-                    THEN greatest(paciencia_restante(), respiro()) END;
+      IF gastada >= paciencia() THEN
+        IF espera = 'turno' THEN
+          RETURN NULL;
+        END IF;
+        paciente := despedir_taquillas(espera, to_jsonb(valor), to_jsonb(otro),
+                                       CASE WHEN taquilla THEN paciencia()
+                                            WHEN gastada < paciencia() + respiro() THEN respiro()
+                                            ELSE interval '0' END);
+      END IF;
     END;
   END LOOP;
 END $$;
+
+-- What the back office's write (this transaction) has waited for sales points so far.
+CREATE FUNCTION paciencia_gastada() RETURNS interval LANGUAGE sql STABLE AS $$
+  SELECT coalesce(nullif(current_setting('quimbara.paciencia_gastada', true), ''), '0')::interval
+$$;

@@ -89,7 +89,8 @@ BEGIN
         codigo_operadora = coalesce(nullif(btrim(actlot.codigo_operadora), ''), l.codigo_operadora)
     WHERE l.cod_lot = codigo;
   ELSIF xmodo = '3' THEN
-    DELETE FROM loterias WHERE cod_lot = codigo;
+    -- A sales point that holds it up waits the patience, and then loses its transaction.
+    PERFORM WHERE con_paciencia('loteria', codigo) > 0;
   END IF;
 
   IF FOUND THEN

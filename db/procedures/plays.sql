@@ -23,7 +23,8 @@ BEGIN
       SELECT FROM (SELECT especial FROM premiar UNION SELECT especial FROM premiarv) resultados
       WHERE especial_de(especial) = codigo) THEN
     DELETE FROM bloqueos WHERE especial_de(especial) = codigo;
-    DELETE FROM jugadas WHERE especial = codigo;
+    -- A sales point that holds it up waits the patience, and then loses its transaction.
+    PERFORM WHERE con_paciencia('jugada', codigo) > 0;
   END IF;
   return_value := CASE WHEN FOUND THEN 0 ELSE 1 END;
 EXCEPTION WHEN integrity_constraint_violation OR data_exception THEN
@@ -70,6 +71,9 @@ DECLARE
   codigo text := especial_de(xespecial);
   detalle text := detalle_de(codigo, xjugada);
 BEGIN
+  -- A sale left open that carries the detail holds its play, and waits the patience at most: then
+  -- it is stored, and refuses the delete, or it is not.
+  PERFORM con_paciencia('jugada en uso', codigo);
   IF EXISTS (SELECT FROM tickdeta
              WHERE especial = codigo AND upper(rtrim(jugada)) = upper(detalle))
      OR EXISTS (SELECT FROM (SELECT especial, jugada FROM premiar

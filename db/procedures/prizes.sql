@@ -6,7 +6,7 @@
 -- leaves open must not stop the back office, and its lines, stored before this result, stand.
 CREATE FUNCTION reservar_sorteos(fecha date) RETURNS void LANGUAGE sql AS $$
   SELECT esperar_turno('sorteos', clave_de_fecha(fecha));
-  SELECT turno_con_paciencia('ventas', clave_de_fecha(fecha));
+  SELECT esperar_turno('ventas', clave_de_fecha(fecha), paciente => true);
 $$;
 
 -- A sale's turn: sales of a date run together, and take turns with its results. A sales point's

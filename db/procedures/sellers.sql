@@ -116,8 +116,8 @@ CREATE FUNCTION borreven(xcodvendedor text, OUT return_value integer) LANGUAGE p
 DECLARE
   codigo text := vendedor_de(xcodvendedor);
 BEGIN
-  DELETE FROM vendedor WHERE codvendedor = codigo;
-  IF NOT FOUND THEN
+  -- A sales point that holds it up waits the patience, and then loses its transaction.
+  IF coalesce(con_paciencia('vendedor', codigo), 0) = 0 THEN
     RAISE no_data_found USING MESSAGE = format('No existe el vendedor %L', xcodvendedor);
   END IF;
   -- After the delete, which has waited for whoever was joining the group.

@@ -15,6 +15,8 @@ class MaestroDeSorteos : public Maestro {
 
   virtual void editar(const Edicion& edicion) = 0;
   virtual bool borrar(const db::Record& fila) = 0;
+  // What a refused delete tells the operator, in place of the standard answer.
+  virtual QString rechazoDeBorrado() const { return {}; }
 
   // `detalle` stands under the code and the name, and `pie` under the list and the detail.
   void disponer(const ui::Items& detalle, const ui::Items& pie = {});

@@ -18,6 +18,7 @@ class MaestroLoterias : public MaestroDeSorteos {
   db::Recordset leer() override;
   void editar(const Edicion& edicion) override;
   bool borrar(const db::Record& loteria) override;
+  QString rechazoDeBorrado() const override;
 };
 
 // It shows the values of animal plays only; the others go back to the database as they came.

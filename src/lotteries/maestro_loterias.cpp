@@ -54,6 +54,12 @@ bool MaestroLoterias::borrar(const db::Record& loteria) {
   return datos::eliminarLoteria(sesion(), loteria["cod_lot"].text());
 }
 
+// A sale that a sales point stored while the delete waited for it is one of these.
+QString MaestroLoterias::rechazoDeBorrado() const {
+  return "No se puede eliminar la Lotería: hay tickets, resultados, saldos o dupletas que la "
+         "llevan";
+}
+
 void MaestroLoterias::bloquearCampos(bool bloqueados) {
   for (ui::TextBox* caja : {&codigo_, &nombre_}) caja->setReadOnly(bloqueados);
 }

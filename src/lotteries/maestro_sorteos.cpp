@@ -58,7 +58,12 @@ void MaestroDeSorteos::modificar(const db::Record& fila) {
 
 void MaestroDeSorteos::eliminar(const db::Record& fila) {
   if (!confirmarEliminacion(kBackOffice)) return;
-  informarResultado(borrar(fila));
+  const bool hecho = borrar(fila);
+  if (hecho || rechazoDeBorrado().isEmpty()) {
+    informarResultado(hecho);
+  } else {
+    rechazar(rechazoDeBorrado());
+  }
   releer();
   titularColumnas(2800);
 }

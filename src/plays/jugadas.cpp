@@ -60,7 +60,12 @@ void CatalogoJugadas::editar(const Edicion& edicion) {
 
 void CatalogoJugadas::eliminar(const db::Record& jugada) {
   if (!confirmarBorradoDeJugada(jugada["especial"].text(), kOnLine)) return;
-  informarResultado(datos::eliminarJugada(sesion(), jugada));
+  if (datos::eliminarJugada(sesion(), jugada)) {
+    informarResultado(true);
+  } else {
+    // A sale that a sales point stored while the delete waited for it is one of these.
+    rechazar("No se puede eliminar la Jugada: hay tickets o resultados que la llevan");
+  }
   mostrarLista(datos::jugadasRestantes(sesion()));
   titularColumnas(4200);
 }

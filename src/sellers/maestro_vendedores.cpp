@@ -66,8 +66,9 @@ void MaestroVendedores::eliminar(const db::Record& vendedor) {
   try {
     if (confirmarEliminacion(kBackOffice)) borrar(codigo);
   } catch (const db::ServerError& rechazo) {
-    // Someone else changed him meanwhile: say what the server said, and show what it holds.
-    handleError(rechazo);
+    // Someone else changed him meanwhile, as a sale that the delete waited for: say what keeps
+    // him now, else what the server said, and show what it holds.
+    if (!impedido(codigo)) handleError(rechazo);
   }
   sesion().rs_vendedores = datos::vendedores(sesion());
   activated();
@@ -75,13 +76,18 @@ void MaestroVendedores::eliminar(const db::Record& vendedor) {
 
 // Borreven refuses the same by raising; asking first names what keeps him.
 void MaestroVendedores::borrar(const QString& codigo) {
-  if (const QString impedimento = datos::impedimentoDeBorrado(sesion(), codigo);
-      !impedimento.isEmpty()) {
-    return rechazar(
-        QString("No se puede eliminar el vendedor %1: %2").arg(trimmedRight(codigo), impedimento));
-  }
+  if (impedido(codigo)) return;
   datos::eliminarVendedor(sesion(), codigo);
   ui::tell("Se Borro esto perfectamente " + codigo);
+}
+
+// Whether something keeps him, which it then names.
+bool MaestroVendedores::impedido(const QString& codigo) {
+  const QString impedimento = datos::impedimentoDeBorrado(sesion(), codigo);
+  if (impedimento.isEmpty()) return false;
+  rechazar(
+      QString("No se puede eliminar el vendedor %1: %2").arg(trimmedRight(codigo), impedimento));
+  return true;
 }
 
 }  // namespace quimbara

@@ -17,6 +17,7 @@ class MaestroVendedores : public Maestro {
   void modificar(const db::Record& vendedor) override;
   void eliminar(const db::Record& vendedor) override;
   void borrar(const QString& codigo);
+  bool impedido(const QString& codigo);
   // A handler that opens the window for the current seller, to whom the list then returns.
   ui::Handler abridorDe(const QString& ventana);
   void declararBotonesOcultos();

@@ -129,4 +129,19 @@ class SalesPointTest : public PrizeHouseTest {
   db::Connection point_;
 };
 
+// A ticket that the sales point sold, on a draw with its result. Each connection that waits gives
+// up after a time-out of the test's own, well past the patience, so that a wait that outlasts the
+// patience fails the work instead of stopping the test.
+class SoldTicketTest : public SalesPointTest {
+ protected:
+  void SetUp() override {
+    SalesPointTest::SetUp();
+    sql(kGiveUp);
+    run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
+    draw("NUM", "pri_terminal", "'12'");
+  }
+
+  static inline const QString kGiveUp = "SET lock_timeout = '20s'";
+};
+
 }  // namespace quimbara::test

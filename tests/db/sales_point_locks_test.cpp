@@ -5,18 +5,9 @@
 namespace quimbara::test {
 namespace {
 
-// What a sales point holds open, against the back office's work and the other sales points'. Each
-// connection that waits gives up after a time-out of the test's own, well past the patience, so
-// that a wait that outlasts the patience fails the work instead of stopping the test.
-class SalesPointLocksTest : public SalesPointTest {
+// What a sales point holds open, against the back office's work and the other sales points'.
+class SalesPointLocksTest : public SoldTicketTest {
  protected:
-  void SetUp() override {
-    SalesPointTest::SetUp();
-    sql(kGiveUp);
-    run(point_, "SELECT muestra.vender('VA001', '{NUM 12 1}')");
-    draw("NUM", "pri_terminal", "'12'");
-  }
-
   // Runs `work` while the sales point (or `holder`, another) holds open what `held` took. Gives
   // what the work answered, or the error it failed with, and whether the sales point had lost its
   // transaction by then.
@@ -61,7 +52,6 @@ class SalesPointLocksTest : public SalesPointTest {
     return answerOf(work);
   }
 
-  static inline const QString kGiveUp = "SET lock_timeout = '20s'";
   static inline const QString kPayment =
       "SELECT return_value FROM pagaticketnew('SVA0011', 'VA001', '%1', '1', '1')";
 };
@@ -141,6 +131,47 @@ TEST_F(SalesPointLocksTest, AnAccumulationTableHeldOpenStopsNoDeletingItsLottery
   });
   EXPECT_EQ(deleted.answer, "t");
   EXPECT_TRUE(deleted.ended);
+}
+
+// A sales point's open sale holds what it sells through its foreign keys, and a row of premiarv the
+// seller and the lottery it names: deleting the lottery, the seller, the special play or a detail
+// of it waits for them the patience at most, and then goes on, the holder's transaction ended.
+TEST_F(SalesPointLocksTest, DeletesWaitForWhatASalesPointHoldsThePatienceAtMost) {
+  sql("INSERT INTO loterias (cod_lot, desc_lot) VALUES ('ZZZ', 'Prueba')");
+  const QString result =
+      "INSERT INTO premiarv (vendedor, cod_lot, fechapremio) "
+      "VALUES ('VC003', '%1', current_date)";
+  struct Case {
+    QString held;
+    QString deleted;
+    QString gone;
+  };
+  for (const auto& [held, deleted, gone] : {
+           Case{result.arg("ZZZ"),
+                QString("SELECT return_value FROM actlot('3', 'ZZZ'%1)")
+                    .arg(QString(", NULL").repeated(47)),
+                "SELECT NOT EXISTS (SELECT FROM loterias WHERE cod_lot = 'ZZZ')"},
+           Case{saleWith(special("'02'")), "SELECT return_value FROM elim_detjug('ZO', '02')",
+                "SELECT NOT EXISTS (SELECT FROM jugadeta WHERE especial = 'ZO' AND jugada = '02')"},
+           Case{saleWith(special("'05'")), "SELECT return_value FROM actjug('3', 'ZO', '')",
+                "SELECT NOT EXISTS (SELECT FROM jugadas WHERE especial = 'ZO')"},
+           Case{saleOf("VC003", 1, "ANI", "13"), "SELECT return_value FROM borreven('VC003')",
+                "SELECT NOT EXISTS (SELECT FROM vendedor WHERE codvendedor = 'VC003')"},
+       }) {
+    const Outcome outcome = whileHeld(held, [&] { return value(deleted); });
+    EXPECT_EQ(outcome.answer, "0") << deleted.toStdString();
+    EXPECT_TRUE(outcome.ended) << deleted.toStdString();
+    EXPECT_EQ(value(gone), "t") << deleted.toStdString();
+  }
+  // A row of premiarv locked, which goes with its seller.
+  sql("INSERT INTO vendedor (codvendedor, nombre_vend) VALUES ('VD004', 'Dora')");
+  run(point_, QString(result).replace("VC003", "VD004").arg("ANI"));
+  const Outcome outcome =
+      whileHeld("SELECT FROM premiarv WHERE vendedor = 'VD004' FOR UPDATE",
+                [&] { return value("SELECT return_value FROM borreven('VD004')"); });
+  EXPECT_EQ(outcome.answer, "0");
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
 // A plain sale left open holds its seller's summary of the date, which processing, the seller's

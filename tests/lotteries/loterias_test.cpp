@@ -284,8 +284,9 @@ TEST_F(LotteriesTest, DeleteTakesParametersAlongButNeverHistory) {
   master_.get<QMenu>("mnuespacio").close();
   master_.window().findChild<QAction*>("mnuelimina")->trigger();
 
-  EXPECT_THAT(messages(),
-              ElementsAre(kQuestion, kProblema, kQuestion, kProblema, kQuestion, kExito));
+  const QString inUse =
+      "No se puede eliminar la Lotería: hay tickets, resultados, saldos o dupletas que la llevan";
+  EXPECT_THAT(messages(), ElementsAre(kQuestion, inUse, kQuestion, inUse, kQuestion, kExito));
   EXPECT_EQ(master_.text("Text1"), "AAA");
   EXPECT_THAT(sql("SELECT cod_lot FROM ven_lot UNION ALL SELECT cod_lot FROM bloqueos ORDER BY 1"),
               ElementsAre("AAA", "AAA", "BBB", "BBB"));

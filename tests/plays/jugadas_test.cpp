@@ -45,8 +45,8 @@ TEST_F(SpecialPlaysTest, DeleteTakesWhatHangsFromAPlayButNeverHistory) {
   catalogue_.select(2).click("Eliminar");
   EXPECT_THAT(messages(), ElementsAre(kQuestion, "No Quieres BorrarC"));
   catalogue_.click("Eliminar").click("Eliminar").select(1).click("Eliminar");
-  EXPECT_THAT(messages(),
-              ElementsAre(kQuestion, kExito, kQuestion, kProblema, kQuestion, kProblema));
+  const QString inUse = "No se puede eliminar la Jugada: hay tickets o resultados que la llevan";
+  EXPECT_THAT(messages(), ElementsAre(kQuestion, kExito, kQuestion, inUse, kQuestion, inUse));
   for (const QString table : {"jugadas", "jugadeta", "lotespec", "bloqueos"}) {
     EXPECT_THAT(sql("SELECT especial FROM " + table + " ORDER BY 1"), ElementsAre("A", "B"));
   }

@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QThread>
+#include <future>
 
 #include "core/ventana.h"
 #include "support/house.h"
@@ -197,21 +199,32 @@ TEST_F(SellersTest, SellerWithTicketsOrWithAGroupCannotBeDeleted) {
   EXPECT_THROW(sql("SELECT borreven('SOCIO')"), Error);  // whoever does not ask first
 }
 
-// Between the check and the delete, a sales point sells for him, or another desk deletes him.
+// Between the check and the delete, a sales point sells for him (a sale that the delete waited
+// for, most likely), or another desk deletes him.
 TEST_F(SellersTest, DeleteRefusedByTheServerSaysWhyAndTheListFollowsTheBooks) {
-  sql(R"(INSERT INTO loterias (cod_lot) VALUES ('ZUL');
-         CREATE FUNCTION sell_first() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
-           PERFORM muestra.vender(OLD.codvendedor, ARRAY['ZUL 123 10']); RETURN OLD; END $$;
-         CREATE TRIGGER sell_first BEFORE DELETE ON vendedor
-         FOR EACH ROW EXECUTE FUNCTION sell_first())");
+  sql("INSERT INTO loterias (cod_lot) VALUES ('ZUL')");
+  // The sale is stored as the operator confirms, and committed while the delete waits for it.
+  std::future<void> sale;
+  answer(ui::Answer::Yes, [&] {
+    std::promise<void> sold;
+    sale = std::async(std::launch::async, [&sold, address = addressOf(database())] {
+      db::Connection desk(address);
+      desk.transaction([&] {
+        run(desk, "SELECT muestra.vender('SOCIO', ARRAY['ZUL 123 10'])");
+        sold.set_value();
+        QThread::msleep(500);
+      });
+    });
+    sold.get_future().wait();
+  });
   master_.select(1).click("Eliminar");
-  const QStringList sold = messages();
-  ASSERT_THAT(sold, ElementsAre(kDeleteQuestion, Has("El servidor rechazó la operación: ")));
-  EXPECT_THAT(sold[1], Has("\"tickets\""));
+  sale.get();
+  EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion,
+                                      "No se puede eliminar el vendedor SOCIO: tiene tickets"));
   EXPECT_THAT(stored(), ElementsAre("JEFE1", "SOCIO"));
   EXPECT_EQ(master_.rows().size(), 2);
 
-  sql("DROP TRIGGER sell_first ON vendedor; DELETE FROM tickdeta; DELETE FROM tickets");
+  sql("DELETE FROM tickdeta; DELETE FROM tickets");
   answer(ui::Answer::Yes, [this] { sql("DELETE FROM vendedor WHERE codvendedor = 'SOCIO'"); });
   master_.select(1).click("Eliminar");
   EXPECT_THAT(messages(), ElementsAre(kDeleteQuestion,
