@@ -8,13 +8,17 @@ CREATE FUNCTION esperar_turno(xrecurso text, xclave text, compartido boolean DEF
                               paciente boolean DEFAULT false)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  espera text := CASE WHEN compartido THEN 'turno compartido' ELSE 'turno' END;
   tomadas integer;
 BEGIN
   LOOP
-    tomadas := con_paciencia(espera, xrecurso, xclave, paciente);
-    IF tomadas IS NULL OR tomadas > 0 THEN
-      RETURN;
+    IF compartido THEN
+      -- Every sale takes it, and waits only for the back office: a plain statement, which keeps
+      -- its plan, where the wait's would be made again at each sale.
+      PERFORM FROM cerrojos WHERE recurso = xrecurso AND clave = xclave FOR SHARE;
+      EXIT WHEN FOUND;
+    ELSE
+      tomadas := con_paciencia('turno', xrecurso, xclave, paciente);
+      EXIT WHEN tomadas IS NULL OR tomadas > 0;
     END IF;
     -- Waits for whoever is making the same row, and then finds it.
     INSERT INTO cerrojos VALUES (xrecurso, xclave) ON CONFLICT DO NOTHING;
@@ -120,11 +124,7 @@ CREATE FUNCTION retenedoras_de(espera text, valor jsonb, otro jsonb)
 RETURNS integer[] LANGUAGE plpgsql AS $$
 DECLARE
   nombre text := valor #>> '{}';  -- of an accumulation table, or a key
-  tabla regclass := CASE espera WHEN 'tickets' THEN 'tickets'::regclass
-                                WHEN 'resumen' THEN 'resumen_diario'::regclass
-                                WHEN 'acumulado' THEN to_regclass(quote_ident(nombre))
-                                WHEN 'sin acumulado' THEN to_regclass(quote_ident(nombre))
-                                END;  -- none for a key or a delete
+  tabla regclass := tabla_de_espera(espera, valor);
   xmaxes xid[];
   halladas integer[];
 BEGIN
@@ -162,6 +162,42 @@ BEGIN
   END CASE;
   RETURN coalesce(halladas, sesiones_de_tabla(tabla, lectores => false));
 END $$;
+
+-- The table whose rows (or itself) a wait of con_paciencia() waits for; none for a key.
+CREATE FUNCTION tabla_de_espera(espera text, valor jsonb) RETURNS regclass
+LANGUAGE sql STABLE AS $$
+  SELECT CASE espera WHEN 'tickets' THEN 'tickets'::regclass
+                     WHEN 'resumen' THEN 'resumen_diario'::regclass
+                     WHEN 'loteria' THEN 'loterias'::regclass
+                     WHEN 'vendedor' THEN 'vendedor'::regclass
+                     WHEN 'jugada' THEN 'jugadas'::regclass
+                     WHEN 'jugada en uso' THEN 'jugadas'::regclass
+                     WHEN 'clave' THEN NULL
+                     ELSE to_regclass(quote_ident(valor #>> '{}')) END  -- an accumulation table
+$$;
+
+-- The prepared transactions (PREPARE TRANSACTION) of the sales points' logins in this database
+-- that hold up a wait of con_paciencia(): those that lock its table (a row of the table takes a
+-- lock of it too) or its key. A bystander that prepared a transaction with other rows of the table
+-- is taken too: a sales point has no business preparing one. Such a transaction outlives its
+-- session and no session's end lets it go; only ROLLBACK PREPARED does, which no transaction can
+-- run, so the program runs it once the write is refused with their names (db::Connection).
+CREATE FUNCTION preparadas_de(espera text, valor jsonb) RETURNS text[]
+LANGUAGE sql STABLE AS $$
+  SELECT array_agg(DISTINCT p.gid ORDER BY p.gid)
+  FROM pg_prepared_xacts p
+  -- Its locks are of no session, and share the transaction's own lock's virtual transaction.
+  JOIN pg_locks x ON x.locktype = 'transactionid' AND x.transactionid = p.transaction
+                 AND x.pid IS NULL
+  JOIN pg_locks l ON l.virtualtransaction = x.virtualtransaction AND l.pid IS NULL AND l.granted
+  LEFT JOIN LATERAL (SELECT llave_de(valor #>> '{}') AS llave) k ON espera = 'clave'
+  WHERE p.database = current_database() AND p.owner IN (SELECT taquillas())
+    AND CASE WHEN espera = 'clave'
+             THEN l.locktype = 'advisory' AND l.objsubid = 1
+                  AND l.classid = ((k.llave >> 32) & 4294967295)::oid
+                  AND l.objid = (k.llave & 4294967295)::oid
+             ELSE l.locktype = 'relation' AND l.relation = tabla_de_espera(espera, valor) END
+$$;
 
 -- The sessions that hold up a delete of the row of `tabla` whose `columna` is `clave`: those that
 -- lock the row (a sale's foreign key, left open, holds it so) or a row of a table whose foreign key
@@ -272,11 +308,8 @@ CREATE FUNCTION con_paciencia(espera text, valor anyelement, otro anyelement DEF
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
   sentencia text := CASE espera
-    -- A turn (esperar_turno()), by what (valor) and key (otro).
-    WHEN 'turno' THEN
-      'SELECT FROM cerrojos WHERE recurso = $1 AND clave = $2 FOR UPDATE'
-    WHEN 'turno compartido' THEN
-      'SELECT FROM cerrojos WHERE recurso = $1 AND clave = $2 FOR SHARE'
+    -- A turn of one's own (esperar_turno()), by what (valor) and key (otro).
+    WHEN 'turno' THEN 'SELECT FROM cerrojos WHERE recurso = $1 AND clave = $2 FOR UPDATE'
     -- Tickets about to be written, by seller (valor) and number (otro), in key order (sales.sql).
     WHEN 'tickets' THEN $q$
       SELECT FROM tickets t JOIN unnest($1, $2) AS k (vendedor, nroticket)
@@ -352,9 +385,25 @@ BEGIN
                                        CASE WHEN taquilla THEN paciencia()
                                             WHEN gastada < paciencia() + respiro() THEN respiro()
                                             ELSE interval '0' END);
+        IF NOT paciente AND NOT taquilla THEN
+          PERFORM rechazar_por_preparadas(preparadas_de(espera, to_jsonb(valor)));
+        END IF;
       END IF;
     END;
   END LOOP;
+END $$;
+
+-- Refuses the write, when prepared transactions hold it up, with their names (a JSON array) as the
+-- hint, which the program reads to roll them back and run the write once more (db::Connection):
+-- 'QB001', which the server never uses.
+CREATE FUNCTION rechazar_por_preparadas(preparadas text[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF preparadas IS NOT NULL THEN
+    RAISE EXCEPTION 'Transacciones preparadas de las taquillas retienen la operación: %',
+                    array_to_string(preparadas, ', ')
+      USING ERRCODE = 'QB001', HINT = to_jsonb(preparadas)::text;
+  END IF;
 END $$;
 
 -- What the back office's write (this transaction) has waited for sales points so far.

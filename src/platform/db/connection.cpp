@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <vector>
@@ -129,6 +131,16 @@ void Connection::connect() {
 
 void Connection::transaction(const std::function<void()>& work) {
   if (inTransaction_) return work();
+  try {
+    runOnce(work);
+  } catch (const HeldByPrepared& held) {
+    // Nothing of the work was stored, and what held it up is gone once this returns.
+    rollBackPrepared(held.names());
+    runOnce(work);
+  }
+}
+
+void Connection::runOnce(const std::function<void()>& work) {
   inTransaction_ = true;
   const auto end = qScopeGuard([this] { inTransaction_ = false; });
   begin();
@@ -139,6 +151,35 @@ void Connection::transaction(const std::function<void()>& work) {
     throw;
   }
   commit();
+}
+
+// Outside any transaction, as their owner: a login that prepared a transaction may finish it, and
+// the server's own rules say whose this login may become.
+void Connection::rollBackPrepared(const QStringList& names) {
+  inTransaction_ = true;  // what execute() asks, though these run outside a transaction
+  const auto end = qScopeGuard([this] {
+    try {
+      execute("RESET ROLE");
+    } catch (const Error&) {
+      close();
+    }
+    inTransaction_ = false;
+  });
+  for (const QString& name : names) {
+    const Recordset owner = execute(
+                                "SELECT owner::text FROM pg_prepared_xacts WHERE gid = $1 "
+                                "AND database = current_database()",
+                                {name})
+                                .rows;
+    if (owner.isEmpty()) continue;  // finished meanwhile
+    execute("SELECT set_config('role', $1, false)", {owner[0][0].text()});
+    const QByteArray utf8 = name.toUtf8();
+    const std::unique_ptr<char, void (*)(void*)> literal(
+        PQescapeLiteral(handle_.get(), utf8.constData(), utf8.size()), PQfreemem);
+    if (!literal) lost();
+    execute("ROLLBACK PREPARED " + QString::fromUtf8(literal.get()));
+    execute("RESET ROLE");
+  }
 }
 
 void Connection::begin() {
@@ -202,6 +243,14 @@ void Connection::refused(const pg_result* answer) {
   // Only the primary message: the detail can quote a whole row, passwords and all.
   const QString message = withoutLogin(PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY));
   if (state == "57014") throw Error(Fault::Timeout, message);
+  if (state == HeldByPrepared::kState) {
+    QStringList names;
+    for (const QJsonValue name :
+         QJsonDocument::fromJson(PQresultErrorField(answer, PG_DIAG_MESSAGE_HINT)).array()) {
+      names.append(name.toString());
+    }
+    throw HeldByPrepared(message, names);
+  }
   // Class 08, and a server shutting down or starting up: the connection is gone, not the work.
   if (state.startsWith("08") || state.startsWith("57P")) {
     close();

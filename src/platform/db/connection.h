@@ -43,6 +43,20 @@ class ServerError : public Error {
   QString state_;
 };
 
+// A write held up by transactions that another login prepared (PREPARE TRANSACTION), which outlive
+// their sessions and which only ROLLBACK PREPARED lets go, outside any transaction: the server
+// refuses the write naming them, and transaction() rolls them back and runs the work once more.
+class HeldByPrepared : public ServerError {
+ public:
+  static constexpr const char* kState = "QB001";
+  HeldByPrepared(const QString& message, QStringList names)
+      : ServerError(kState, message), names_(std::move(names)) {}
+  const QStringList& names() const { return names_; }
+
+ private:
+  QStringList names_;
+};
+
 // What one statement gave.
 struct Reply {
   Recordset rows;
@@ -66,6 +80,9 @@ class Connection {
   // anything has been asked of it. A loss after that is an error and nothing is sent again.
   void transaction(const std::function<void()>& work);
 
+  // Rolls back those prepared transactions, as their owner, outside any transaction.
+  void rollBackPrepared(const QStringList& names);
+
   // Only within a transaction.
   Reply execute(const QString& statement, const QList<Value>& arguments = {});
 
@@ -76,6 +93,7 @@ class Connection {
   };
 
   void connect();
+  void runOnce(const std::function<void()>& work);
   void begin();
   void commit();
   void rollback() noexcept;
