@@ -299,8 +299,8 @@ END $$;
 -- transaction has waited so far (quimbara.paciencia_gastada), a sale's starts anew each wait, since
 -- a sales point could set what its own session has spent. Once the patience is spent, a turn is
 -- given up (null); for any other write the sales points that hold it up lose their transactions
--- (despedir_taquillas()), sparing a sale still being stored the respite at most, in all, and the
--- write tries again. Once no sales point holds it up, or when not `paciente`, it waits as the
+-- (despedir_taquillas()), sparing a sale still being stored the respite (for a sale that waits, the
+-- patience) at most, in all, and the write tries again. Once no sales point holds it up, or when not `paciente`, it waits as the
 -- caller's own lock_timeout says: another session of the back office is waited for. The writes are
 -- named here, not given as text, so that no caller runs what it was handed.
 CREATE FUNCTION con_paciencia(espera text, valor anyelement, otro anyelement DEFAULT NULL,
@@ -348,6 +348,7 @@ DECLARE
   anterior text := current_setting('lock_timeout');
   taquilla boolean := paciente AND es_taquilla();
   gastada interval := interval '0';
+  joven interval;  -- the age of a transaction that is spared, once, as a sale being stored
   desde timestamptz;
   filas integer;
 BEGIN
@@ -381,9 +382,9 @@ BEGIN
         IF espera = 'turno' THEN
           RETURN NULL;
         END IF;
+        joven := CASE WHEN taquilla THEN paciencia() ELSE respiro() END;
         paciente := despedir_taquillas(espera, to_jsonb(valor), to_jsonb(otro),
-                                       CASE WHEN taquilla THEN paciencia()
-                                            WHEN gastada < paciencia() + respiro() THEN respiro()
+                                       CASE WHEN gastada < paciencia() + joven THEN joven
                                             ELSE interval '0' END);
         IF NOT paciente AND NOT taquilla THEN
           PERFORM rechazar_por_preparadas(preparadas_de(espera, to_jsonb(valor)));

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QThread>
 #include <atomic>
 
@@ -73,13 +74,18 @@ TEST_F(SalesPointTurnsTest, TakenInTurnsItStopsNeitherProcessingNorPaymentNorRec
   const QString ticket = "SELECT FROM tickets WHERE nroticket = '0000000001' FOR %1";
   const QString payment =
       "SELECT return_value FROM pagaticketnew('SVA0011', 'VA001', '%1', '1', '1')";
+  // The key that a sale of VB002 takes for his summary of today, which any session can take.
+  const QString key =
+      "SELECT pg_advisory_xact_lock(hashtextextended('resumen_diario VB002 ' || "
+      "(current_date - date '2000-01-01'), 0))";
   struct Case {
     QStringList held;
     QString work;
     bool ends;
+    bool bySalesPoint = false;
   };
   // Processing first, so that the desk has a prize to pay.
-  for (const auto& [held, work, ends] : {
+  for (const auto& [held, work, ends, bySalesPoint] : {
            Case{{ticket.arg("SHARE"), ticket.arg("SHARE"), ticket.arg("KEY SHARE")},
                 processing(),
                 true},
@@ -88,15 +94,24 @@ TEST_F(SalesPointTurnsTest, TakenInTurnsItStopsNeitherProcessingNorPaymentNorRec
                  "SELECT muestra.vender('VC003', '{PAR 14 1}')"},
                 terminalResult("ANI", "13"),
                 false},
+           // A sale keeps its own patience, each time it waits, over the whole of that wait.
+           Case{{key, key}, "SELECT muestra.vender('VB002', '{PAR 15 1}')", true, true},
        }) {
-    const Outcome outcome = whileInTurns(held, [&] { return value(work); });
-    EXPECT_EQ(outcome.answer, "0") << work.toStdString();
+    const Outcome outcome = whileInTurns(held, [&] {
+      if (!bySalesPoint) return value(work);
+      db::Connection point(pointAddress());
+      return run(point, kGiveUp + ";" + work).join('\n');
+    });
+    // A sale answers its ticket's number.
+    EXPECT_EQ(outcome.answer.contains(QRegularExpression("^(0|[0-9]{10})$")), true)
+        << outcome.answer.toStdString();
     EXPECT_FALSE(outcome.outlasted) << work.toStdString();
     EXPECT_EQ(outcome.ended > 0, ends) << work.toStdString();
   }
   EXPECT_EQ(value("SELECT pagado_por FROM pagos"), "ADMIN");
   EXPECT_EQ(value("SELECT count(*) FROM premiar WHERE cod_lot = 'ANI'"), "1");
   EXPECT_NE(value("SELECT count(*) FROM tickdeta WHERE cod_lot = 'PAR'"), "0");
+  EXPECT_EQ(value("SELECT count(*) FROM tickdeta WHERE num_normal = '15'"), "1");
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
