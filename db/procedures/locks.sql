@@ -300,9 +300,11 @@ END $$;
 -- a sales point could set what its own session has spent. Once the patience is spent, a turn is
 -- given up (null); for any other write the sales points that hold it up lose their transactions
 -- (despedir_taquillas()), sparing a sale still being stored the respite (for a sale that waits, the
--- patience) at most, in all, and the write tries again. Once no sales point holds it up, or when not `paciente`, it waits as the
--- caller's own lock_timeout says: another session of the back office is waited for. The writes are
--- named here, not given as text, so that no caller runs what it was handed.
+-- patience) at most, in all, and the write tries again; a transaction that a sales point prepared
+-- refuses the write, for the program to roll it back (rechazar_por_preparadas()). Once no sales
+-- point holds it up, or when not `paciente`, it waits as the caller's own lock_timeout says:
+-- another session of the back office is waited for. The writes are named here, not given as text,
+-- so that no caller runs what it was handed.
 CREATE FUNCTION con_paciencia(espera text, valor anyelement, otro anyelement DEFAULT NULL,
                               paciente boolean DEFAULT true)
 RETURNS integer LANGUAGE plpgsql AS $$
@@ -364,7 +366,9 @@ BEGIN
     desde := clock_timestamp();
     BEGIN
       PERFORM set_config('lock_timeout',
-                         en_milisegundos(least(paso(), greatest(paciencia() - gastada, paso()))),
+                         en_milisegundos(CASE WHEN gastada < paciencia()
+                                              THEN least(paso(), paciencia() - gastada)
+                                              ELSE paso() END),
                          true);
       EXECUTE sentencia USING valor, otro;
       GET DIAGNOSTICS filas = ROW_COUNT;
