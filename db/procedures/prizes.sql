@@ -115,10 +115,13 @@ EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
 
--- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
--- result was recorded or replaced since it was last processed, or carries the prize of a result
--- since withdrawn, or counts and committed after its draw's processing looked (a sale that the
--- processing's patience did not wait for, or one the back office stored later).
+-- Whether a ticket's prize may not be what its results give, or is not all known yet: a line of it
+-- belongs to a draw whose result was recorded or replaced since it was last processed, or carries
+-- the prize of a result since withdrawn, or counts and its draw has no result yet (open, or of a
+-- later date), or counts and committed after its draw's processing looked (a sale that the
+-- processing's patience did not wait for, or one the back office stored later). A ticket is paid
+-- once, so it waits for the last of its draws: paid on the first, its other lines' prizes could
+-- never be.
 CREATE FUNCTION premio_por_procesar(xvendedor text, xnroticket text) RETURNS boolean
 LANGUAGE sql STABLE AS $$
   SELECT EXISTS (
@@ -127,7 +130,8 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
       AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
-           OR (NOT vista_al_procesar(d.venta, r) AND linea_cuenta(d, l, r))))
+           OR ((r.cod_lot IS NULL OR NOT vista_al_procesar(d.venta, r))
+               AND linea_cuenta(d, l, r))))
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too

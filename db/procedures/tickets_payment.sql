@@ -2,7 +2,7 @@
 
 -- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 10 when
 -- it names no payer, 11 when a sales point names one who is not a user of the ticket's seller,
--- 8 for no such ticket, 9 voided, 6 already paid, 4 a prize not yet processed
+-- 8 for no such ticket, 9 voided, 6 already paid, 4 a prize not yet known
 -- (premio_por_procesar(), or a void that came too late and is not yet judged), 3 no prize,
 -- 7 expired, and 5 when the caller gives the prize it showed and the ticket's is another by now.
 -- The sales points pay through it and may write no payment column themselves, so it runs with

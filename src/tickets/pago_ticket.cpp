@@ -22,7 +22,7 @@ enum Veredicto {
 const QHash<int, QString> kFinales{
     {kConforme, " se ha registrado como cancelado con exito!"},
     {kSinPremio, " no esta premiado!"},
-    {kSinProcesar, " tiene resultados sin procesar: procese los premios antes de pagarlo!"},
+    {kSinProcesar, " tiene sorteos sin resultado o sin procesar: su premio aún no se conoce!"},
     {kOtroPremio, " ya no tiene el premio mostrado y no se ha pagado: verifíquelo de nuevo!"},
     {kCancelado, " ya ha sido cancelado!"},
     {kCaducado, " esta caducado!"},
