@@ -1,5 +1,8 @@
+#include "platform/system/files.h"
 #include "platform/text.h"
 #include "prizes/prize_house.h"
+#include "support/script.h"
+#include "tickets/respuestas_pago.h"
 
 namespace quimbara::test {
 namespace {
@@ -225,6 +228,28 @@ TEST_F(TicketPaymentTest, DeskPaysATicketOnceEveryDrawOfItIsProcessed) {
   EXPECT_EQ(
       value("SELECT string_agg(nroticket || ' ' || trim_scale(monto), ', ' ORDER BY 1) FROM pagos"),
       "0000000001 123, 0000000002 60");
+}
+
+// The database lists the payment's answers; the desk's codes and the sales points' contract follow
+// that list.
+TEST_F(TicketPaymentTest, TheAnswersAreTheDatabasesList) {
+  for (const FinalDePago& final : kFinalesDePago) {
+    if (final.clave == nullptr) continue;
+    EXPECT_EQ(value(QString("SELECT respuesta_de_pago('%1')").arg(final.clave)),
+              QString::number(final.veredicto))
+        << final.clave;
+  }
+  EXPECT_THROW(sql("SELECT respuesta_de_pago('pagado ')"), Error);
+
+  const QString contract = sys::readText(inSource("docs/sales-points.md"));
+  const QString answers = contract.section("### The payment's answers", 1).section("\n## ", 0, 0);
+  QStringList documented;
+  static const QRegularExpression row(R"(^\| (\d+) \| (.+) \|$)",
+                                      QRegularExpression::MultilineOption);
+  for (const QRegularExpressionMatch& found : row.globalMatch(answers)) {
+    documented << found.captured(1) + "|" + found.captured(2);
+  }
+  EXPECT_EQ(documented, sql("SELECT respuesta, significado FROM respuestas_de_pago() ORDER BY 1"));
 }
 
 TEST_F(TicketPaymentTest, BlankSerialIsAskedForAndPaysNothing) {
