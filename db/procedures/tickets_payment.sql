@@ -15,7 +15,8 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
          (8, 'no_existe', 'no such ticket and serial'),
          (9, 'anulado', 'voided'),
          (10, 'sin_pagador', 'it names nobody to pay'),
-         (11, 'otro_pagador', 'who pays is not one of the seller''s users')
+         (11, 'otro_pagador', 'who pays is not one of the seller''s users'),
+         (12, 'aislamiento', 'called in a transaction that is not read committed')
 $$;
 
 -- The answer of that key. Immutable, so that a call with a constant key is read once, when the
@@ -36,6 +37,11 @@ END $$;
 -- prize not yet known (premio_por_procesar(), or a void that came too late and is not yet judged).
 -- The sales points pay through it and may write no payment column themselves, so it runs with
 -- its owner's rights (db/procedures/salespoints_rights.sql grants it).
+--
+-- It decides on what is committed as it pays. In read committed each of its statements reads a
+-- fresh view; in repeatable read or serializable, or with a snapshot set from another
+-- transaction, it would read the results and prizes as they were when that view was taken, and
+-- pay a prize since corrected. So it answers 'aislamiento' there before it looks at the ticket.
 CREATE FUNCTION pagaticketnew(xserial text, xcodigo_vend text, xcodigo_user text, xmodo text,
                               nticket text, xmonto numeric DEFAULT NULL,
                               OUT return_value integer, OUT filas refcursor)
@@ -47,6 +53,10 @@ DECLARE
   pagador text := pagador_de(codigo, xcodigo_user);
   t tickets;
 BEGIN
+  IF current_setting('transaction_isolation') <> 'read committed' THEN
+    return_value := respuesta_de_pago('aislamiento');
+    RETURN;
+  END IF;
   IF pagador IS NULL THEN
     return_value := respuesta_de_pago(CASE WHEN en_blanco(xcodigo_user) THEN 'sin_pagador'
                                            ELSE 'otro_pagador' END);

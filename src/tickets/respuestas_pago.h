@@ -16,6 +16,7 @@ enum Veredicto {
   kCaducado = 7,
   kNoExiste = 8,
   kAnulado = 9,
+  kAislamiento = 12,
   // Not of this server: the desk's answer for a payment that another system had registered.
   kYaRegistrado = 55,
 };
@@ -38,6 +39,8 @@ inline constexpr std::array kFinalesDePago{
     FinalDePago{kCaducado, "caducado", " esta caducado!"},
     FinalDePago{kNoExiste, "no_existe", " no existe!"},
     FinalDePago{kAnulado, "anulado", " ha sido anulado!"},
+    FinalDePago{kAislamiento, "aislamiento",
+                " no se ha pagado: el pago se hace solo con el aislamiento read committed!"},
     FinalDePago{kYaRegistrado, nullptr, " ya fue registrado como pagado!"}};
 
 }  // namespace quimbara

@@ -3,7 +3,8 @@
 namespace quimbara::test {
 namespace {
 
-// A payment pays what the committed results give, once they give it all, whoever calls it.
+// A payment pays what the committed results give, once they give it all, whoever calls it and in
+// whatever transaction.
 class PaymentTest : public SalesPointTest {
  protected:
   void SetUp() override {
@@ -44,6 +45,14 @@ class PaymentTest : public SalesPointTest {
         "SELECT coalesce(string_agg(nroticket || ' ' || pagado_por || ' ' || trim_scale(monto), "
         "', ' ORDER BY nroticket), '') FROM pagos");
   }
+
+  // A sales point's ticket 1 of NUM 12, which wins 600 until correct() takes its prize away: the
+  // back office corrects the result to 13 and processes it.
+  void sellAWinner() {
+    run(point_, sale(1, "current_date", {{"NUM", "12"}}));
+    sql(terminalResult("NUM", "12") + ";" + processing());
+  }
+  void correct() { sql(terminalResult("NUM", "13") + ";" + processing()); }
 
   db::Connection desk_;  // the back office's, as the desk calls it
 };
@@ -96,6 +105,46 @@ TEST_F(PaymentTest, ALineThatCommittedTooLateHoldsNoPayment) {
   sql(terminalResult("ANI", "07") + ";" + processing());
   EXPECT_EQ(answers(1, point_), "00");
   EXPECT_EQ(payments(), "0000000001 CAJA1 250");
+}
+
+// A transaction that sees the books as they were before the correction would pay its prize: the
+// payment refuses every isolation but read committed, which reads them as they are.
+TEST_F(PaymentTest, APaymentNeverPaysFromAnOldSnapshot) {
+  const QString payment =
+      "SELECT return_value FROM pagaticketnew('SVA0011', 'VA001', 'CAJA1', '%1', '1')";
+  for (const char* isolation : {"REPEATABLE READ", "SERIALIZABLE"}) {
+    sellAWinner();
+    point_.transaction([&] {
+      run(point_, QString("SET TRANSACTION ISOLATION LEVEL %1; SELECT count(*) FROM tickets")
+                      .arg(isolation));
+      correct();
+      EXPECT_EQ(run(point_, payment.arg("0")), QStringList{"12"}) << isolation;
+      EXPECT_EQ(run(point_, payment.arg("1")), QStringList{"12"}) << isolation;
+    });
+    EXPECT_EQ(payments(), "") << isolation;
+    EXPECT_EQ(run(point_, payment.arg("1")), QStringList{"3"}) << isolation;
+    sql("DELETE FROM tickets; DELETE FROM premiar; DELETE FROM resumen_diario");
+  }
+
+  // A snapshot exported by a transaction of the sales points' login before the correction.
+  db::Connection exporter(pointAddress());
+  sellAWinner();
+  exporter.transaction([&] {
+    const QString snapshot = run(exporter,
+                                 "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;"
+                                 "SELECT pg_export_snapshot()")[0];
+    correct();
+    point_.transaction([&] {
+      run(point_,
+          "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;"
+          "SET TRANSACTION SNAPSHOT '" +
+              snapshot + "'");
+      EXPECT_EQ(run(point_, "SELECT trim_scale(montopremio) FROM tickets"), QStringList{"600"});
+      EXPECT_EQ(run(point_, payment.arg("1")), QStringList{"12"});
+    });
+  });
+  EXPECT_EQ(payments(), "");
+  EXPECT_EQ(run(point_, payment.arg("1")), QStringList{"3"});
 }
 
 }  // namespace

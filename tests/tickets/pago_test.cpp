@@ -252,6 +252,19 @@ TEST_F(TicketPaymentTest, TheAnswersAreTheDatabasesList) {
   EXPECT_EQ(documented, sql("SELECT respuesta, significado FROM respuestas_de_pago() ORDER BY 1"));
 }
 
+// A payment pays only in read committed: on a server that begins every transaction in another
+// isolation, the desk pays nothing and says why.
+TEST_F(TicketPaymentTest, DeskOfAServerNotInReadCommittedPaysNothing) {
+  sellWinner("VA001");
+  sql("ALTER DATABASE " + database() + " SET default_transaction_isolation = 'repeatable read'");
+  logIn();
+  check("VA001", "1", "SVA0011");
+  EXPECT_THAT(messages(), ElementsAre(verdict("SVA0011",
+                                              " no se ha pagado: el pago se hace solo "
+                                              "con el aislamiento read committed!")));
+  EXPECT_EQ(paid(), "");
+}
+
 TEST_F(TicketPaymentTest, BlankSerialIsAskedForAndPaysNothing) {
   sellWinner("VA001");
   sql("UPDATE tickets SET serial = ''");
