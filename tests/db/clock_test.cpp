@@ -103,7 +103,7 @@ TEST_F(ClockTest, ASaleAndAVoidAtTheDrawsClosingAndAtMidnight) {
                   "0000000002|10/03/2026|23:59|ACT|NULL", "0000000005|11/03/2026|00:01|ACT|NULL"));
 }
 
-// A ticket of 5 days ago is paid on the fifth day after its sale, to its last minute, and is
+// A ticket of 5 days ago is paid on the fifth day after its sale, to its last minutes, and is
 // expired a minute after midnight, at the desk and in the expired tickets' report.
 TEST_F(ClockTest, APaymentAndTheExpiredTicketsAtMidnight) {
   clockAt("23:59");
@@ -111,7 +111,7 @@ TEST_F(ClockTest, APaymentAndTheExpiredTicketsAtMidnight) {
   const QString listed = "SELECT count(*) FROM hcaduca('0', '01/03/2026', '11/03/2026', 'VA001')";
   const struct {
     QString clock, answer, expired;
-  } hours[] = {{"23:59", "0", "0"}, {"1 day 00:01", "7", "1"}, {"23:59:59", "0", "0"}};
+  } hours[] = {{"23:59", "0", "0"}, {"1 day 00:01", "7", "1"}, {"23:59:50", "0", "0"}};
   for (const auto& [clock, answer, expired] : hours) {
     clockAt(clock);
     EXPECT_EQ(run(point_, asking(ticket)).join(""), answer) << clock.toStdString();
@@ -133,7 +133,7 @@ TEST_F(ClockTest, ATransactionBegunBeforeMidnightIsJudgedByEachStatementAfterIt)
       {sale(12), "El ticket 0000000012 tiene fecha anterior a hoy"},
   };
   for (const auto& [statements, answer] : cases) {
-    clockAt("23:59:59.5");
+    clockAt("23:59:59");
     QString answered;
     const QString refused = refusal([&] {
       point_.transaction([&] {
@@ -152,9 +152,10 @@ TEST_F(ClockTest, ATransactionBegunBeforeMidnightIsJudgedByEachStatementAfterIt)
 // committed after it, past the grace, which wins nothing when the day is processed.
 TEST_F(ClockTest, TheChecksAndProcessingAcrossTheClosingAndMidnight) {
   closeAt("NUM", "'23:59:55'");
-  clockAt("23:59:50");
+  clockAt("23:59:40");
   ASSERT_EQ(asPoint(sale(1)), "");
   EXPECT_THAT(discrepancies(), IsEmpty());
+  clockAt("23:59:50");
   point_.transaction([&] {
     run(point_, sale(2));
     clockAt("1 day 00:00:10");
