@@ -67,6 +67,17 @@ class ClockTest : public SalesPointTest {
     }
   }
 
+  // What scripts/db check prints of this house, by this clock.
+  QString checkedByScript() {
+    qputenv("PGOPTIONS", "-c quimbara.reloj=" + key_.toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("PGOPTIONS"); });
+    try {
+      return runProgram(inSource("scripts/db"), {"check", database()});
+    } catch (const std::runtime_error& listed) {
+      return listed.what();
+    }
+  }
+
   QString key_;
 };
 
@@ -163,6 +174,9 @@ TEST_F(ClockTest, TheChecksAndProcessingAcrossTheClosingAndMidnight) {
   sql("SELECT muestra.vender('VA001', '{NUM 57 10}', " + day() + ")");
   EXPECT_THAT(discrepancies(), ElementsAre(Has("late_commits: jugada|VA001|0000000002|"),
                                            Has("lines_after_closing: VA001|0000000003|")));
+  const QString checked = checkedByScript();
+  EXPECT_THAT(checked, Has("late_commits.sql:\njugada|VA001|0000000002|"));
+  EXPECT_THAT(checked, testing::Not(Has("|0000000001|")));
 
   sql("INSERT INTO premiar (cod_lot, fechapremio, pri_terminal) VALUES ('NUM', " + day() +
       ", '57'); SELECT procesepremios2('10/03/2026')");
