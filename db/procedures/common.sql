@@ -73,12 +73,13 @@ CREATE FUNCTION horas_validas(horas text[]) RETURNS boolean LANGUAGE sql IMMUTAB
                      WHERE NOT en_blanco(hora) AND hora_o_nulo(hora) IS NULL)
 $$;
 
--- The house's clock: every date and time the house decides comes from en_el_reloj(), the reading
--- of a moment of the server's. It is the server's clock whatever time zone a session sets: it reads
--- the moment in the zone in force when it is made, which scripts/db does on the server's own
--- settings, so a changed server zone takes effect at the next upgrade. The zone is written into its
--- text, and not set around each call, so that a query inlines it as a plain expression (a SET
--- clause made hoy() ten times dearer than current_date, on every row that compares with it).
+-- The house's clock: every date and time the house decides is a moment of the server's read on it,
+-- by en_el_reloj(), or for now by ahora() and hoy(). It is the server's clock whatever time zone a
+-- session sets: it reads the moment in the zone in force when it is made, which scripts/db does on
+-- the server's own settings, so a changed server zone takes effect at the next upgrade. The zone is
+-- written into its text, and not set around each call, so that a query inlines it as a plain
+-- expression (a SET clause made hoy() ten times dearer than current_date, on every row that
+-- compares with it).
 --
 -- A test sets the clock of its own sessions (fijar_reloj()): only a session that names the key of
 -- one in quimbara.reloj reads it, and asking whether it does is all that the others pay. A sales
@@ -113,6 +114,8 @@ BEGIN
     LANGUAGE sql STABLE PARALLEL SAFE AS $$
       SELECT (momento AT TIME ZONE %1$L) + desvio_del_reloj(momento)
     $$;
+    -- en_el_reloj(clock_timestamp()), written out: en_el_reloj() uses its moment twice, and the
+    -- planner inlines no function that uses a volatile argument twice (a commit's moment is one).
     CREATE FUNCTION ahora() RETURNS timestamp LANGUAGE sql VOLATILE AS $$
       SELECT (clock_timestamp() AT TIME ZONE %1$L) + desvio_del_reloj('infinity')
     $$;
