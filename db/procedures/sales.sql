@@ -195,6 +195,29 @@ CREATE TRIGGER seguir AFTER UPDATE OF estadoticket, fechaticket ON tickets FOR E
 WHEN ((OLD.estadoticket = 'ELI') <> (NEW.estadoticket = 'ELI') OR OLD.fechaticket <> NEW.fechaticket)
 EXECUTE FUNCTION seguir_ticket();
 
+-- Whether a lottery draws on a date: it is sold on that weekday (dia_N, as the draws' list reads
+-- it, premiappalweb()).
+CREATE FUNCTION juega_el(l loterias, fecha date) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT (ARRAY[l.dia_1, l.dia_2, l.dia_3, l.dia_4, l.dia_5, l.dia_6,
+                l.dia_7])[extract(isodow FROM fecha)] = 'S'
+$$;
+
+-- Whether a lottery plays a kind of line (clase_de_linea()), as the lottery editor's flags say: a
+-- digit by "Jugar por Digito", a triple by "Jugar en Forma Normal", a terminal by that or as an
+-- animal, a combo only in a draw of two animals (a Limite Número B above 0: a single animal's
+-- draw pays terminals only), and a special play only among the lottery's own (lotespec, `le`).
+CREATE FUNCTION juega_la_clase(l loterias, clase text, le lotespec) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(CASE clase
+    WHEN 'Dg' THEN l.juegadigito = 'S'
+    WHEN 'Tp' THEN l.jueganormal = 'S'
+    WHEN 'Te' THEN 'S' IN (l.jueganormal, l.juegapar)
+    WHEN 'Co' THEN l.juegapar = 'S' AND l.lim_numb > 0
+    ELSE l.juegaespecial = 'S' AND le.cod_lot IS NOT NULL
+  END, false)
+$$;
+
 -- Why a sales point's line d is refused by what it holds itself; null when it is not. No
 -- sales-point program would send such a line (docs/sales-points.md). `cierre` is its draw's
 -- closing time on its date (cierre_de()). A single expression, which the planner inlines into
@@ -216,6 +239,17 @@ RETURNS text LANGUAGE sql STABLE AS $$
     WHEN d.clase IS NULL OR d.numero !~ '^[0-9]+$' THEN
       format('Jugada %s del ticket %s: el número debe ser de %s dígitos', d.numero, d.nroticket,
              CASE d.tipo_jugada WHEN '2' THEN '2 o 3' ELSE '1 a 4' END)
+    -- A kind that its lottery does not play, and a draw that does not take place, can never win
+    -- nor be processed, yet would fill the seller's bounds (juega_la_clase(), juega_el()).
+    WHEN NOT juega_la_clase(l, d.clase, le) THEN
+      format('Jugada %s del ticket %s: la lotería %s no juega %s', d.numero, d.nroticket,
+             d.cod_lot, CASE d.clase WHEN 'Dg' THEN 'dígitos' WHEN 'Te' THEN 'terminales'
+                                     WHEN 'Tp' THEN 'triples' WHEN 'Co' THEN 'combos'
+                                     ELSE concat_ws(' ', 'la jugada especial', d.especial) END)
+    WHEN l.estado_act <> 'A' THEN format('La lotería %s no está activa', d.cod_lot)
+    WHEN NOT juega_el(l, d.fechaticket) THEN
+      format('La lotería %s no tiene sorteo el %s', d.cod_lot,
+             to_char(d.fechaticket, 'DD/MM/YYYY'))
     WHEN NOT cabe_en_monto(d.tope_de_premio) AND NOT cabe_en_monto(premio_mayor(d, l, vl, le, ve))
     THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
