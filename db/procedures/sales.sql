@@ -20,15 +20,15 @@
 --  2. INSERT INTO tickdeta, best in one statement. `preparar` (preparar_linea(), before each row)
 --     spells the codes, reckons the line's kind, commission and prize bound, and marks it with its
 --     transaction, by which it counts (sales_commits.sql). A sales point's line is refused by what
---     it holds itself (rechazo_de_linea(): its texts, amount, number, kind, lottery, day and the
---     closing time, by the clock as it is stored, rules.sql); one for a ticket of another
---     transaction, at once. After the statement, in the order of their names: `admitir_altas`
---     (admitir_lineas()) judges the statement's lines with the others of their ticket (its total,
---     their prizes together) and refuses one on a draw that has a result; then `resumir_altas`
---     (resumir_lineas()) adds them to the seller's summary of the date, at once or waiting the
---     patience for a sales point that holds its row (locks.sql), and there `revisar_alta` or
---     `revisar_cambio` (sales_bounds.sql) refuses the sale when the seller's date could then not
---     store its sales or prizes. The checks come first by their name, so that a sale they refuse
+--     it holds itself (rechazo_de_linea(): its texts, amount and number, a kind or a day that its
+--     lottery does not play, a prize too large to store, and its date and closing time by the
+--     clock as it is stored); one for a ticket of another transaction, at once. After the
+--     statement, in the order of their names: `admitir_altas` (admitir_lineas()) judges the
+--     statement's lines with the others of their ticket (its total, their prizes together) and
+--     refuses one on a draw that has a result; then `resumir_altas` (resumir_lineas()) adds them
+--     to the seller's summary of the date, at once or waiting the patience for a sales point that
+--     holds its row (locks.sql), and there `revisar_alta` or `revisar_cambio` (sales_bounds.sql)
+--     refuses the sale when the seller's date could then not store its sales or prizes. The checks come first by their name, so that a sale they refuse
 --     waits for no other sales point's summary; the bounds of the summary come last, once its row
 --     is locked, so that two sales of one seller and date are judged together.
 --  3. The accumulation rows, which `revisar` (revisar_acumulado()) holds to the contract.
@@ -44,7 +44,8 @@
 --     for the seller's summary the patience at most, and marks the void with its transaction.
 --  2. After the row, in the order of their names: `pago` books a payment (only when `pagado`
 --     becomes 'S', never in a void); `seguir` (seguir_ticket()) voids the lines, whose
---     `resumir_cambios` takes them out of the seller's summary. A void never grows its bounds, so
+--     `resumir_cambios` takes them out of the seller's summary (their `preparar` runs only when a
+--     line's number or amount is written). A void never grows its bounds, so
 --     `revisar_cambio` judges nothing; what the void frees of them is judged by the next sale
 --     (retiene_topes(), sales_commits.sql).
 --  3. The accumulation rows are taken back, as the sale wrote them.
