@@ -293,8 +293,9 @@ BEGIN
   -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their
   -- prizes with the rest, in every lottery, since they counted for none: by the same pass, which
   -- books its prizes with the others of the ticket and of the seller's date. That pass is made
-  -- again, and written only for the tickets locked above; a line that it finds committed since
-  -- the snapshot is left to the next processing (premio_por_procesar()).
+  -- again, only then, which a day seldom needs and only once, and written only for the tickets
+  -- locked above; a line that it finds committed since the snapshot is left to the next
+  -- processing (premio_por_procesar()).
   WITH juzgadas AS (
     UPDATE tickets t
     SET anulacion_tardia = v.tardia, anulacion_confirmada_el = v.confirmada,
