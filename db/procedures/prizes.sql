@@ -257,6 +257,9 @@ DECLARE
   -- The tickets whose void came too late, which count again.
   devueltos_vendedor varchar[];
   devueltos_numero varchar[];
+  -- The tickets locked, which are all that is written.
+  bloqueados_vendedor varchar[];
+  bloqueados_numero varchar[];
 BEGIN
   IF fecha IS NULL THEN
     return_value := 1;
@@ -274,12 +277,29 @@ BEGIN
   INTO instantanea, vendedores, numeros, lineas, debidos, tardias, confirmadas
   FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
         ORDER BY xvendedor, xnroticket) ordenados;
-  PERFORM con_paciencia('tickets', vendedores, numeros);  -- to write, in key order
+  -- A void brought back may take its seller's prizes of the date past what can be stored
+  -- together: then every ticket of his that carries a prize is written, and is locked with them.
+  bloqueados_vendedor := vendedores;
+  bloqueados_numero := numeros;
+  IF true = ANY (SELECT p.tarde FROM unnest(lineas, tardias) AS p (linea, tarde)
+                 WHERE p.linea IS NULL) THEN
+    SELECT array_agg(v), array_agg(n) INTO bloqueados_vendedor, bloqueados_numero
+    FROM (SELECT * FROM unnest(vendedores, numeros)
+          UNION
+          SELECT t.vendedor, t.nroticket FROM tickets t
+          WHERE t.fechaticket = fecha AND t.montopremio <> 0
+            AND t.vendedor IN (SELECT p.v FROM unnest(vendedores, lineas, tardias) AS p (v, l, tarde)
+                               WHERE p.l IS NULL AND p.tarde)) AS k (v, n);
+  END IF;
+  PERFORM con_paciencia('tickets', bloqueados_vendedor, bloqueados_numero);  -- in key order
 
   -- A sales point's void that committed too late never took the sale out of the books: the ticket
   -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their
-  -- prizes with the rest, in every lottery, since they counted for none: together, as a ticket's
-  -- lines are booked (premios_por_corregir()).
+  -- prizes with the rest, in every lottery, since they counted for none: by the same pass, which
+  -- books its prizes with the others of the ticket and of the seller's date. That pass is made
+  -- again, only then, which a day seldom needs and only once, and written only for the tickets
+  -- locked above; a line that it finds committed since the snapshot is left to the next
+  -- processing (premio_por_procesar()).
   WITH juzgadas AS (
     UPDATE tickets t
     SET anulacion_tardia = v.tardia, anulacion_confirmada_el = v.confirmada,
@@ -292,20 +312,13 @@ BEGIN
   SELECT array_agg(vendedor), array_agg(nroticket) INTO devueltos_vendedor, devueltos_numero
   FROM juzgadas WHERE tardia;
   IF devueltos_vendedor IS NOT NULL THEN
-    SELECT array_agg(v), array_agg(n), array_agg(l), array_agg(d), array_agg(t), array_agg(c)
+    SELECT array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea), array_agg(xdebido),
+           array_agg(xtardia), array_agg(xconfirmada)
     INTO vendedores, numeros, lineas, debidos, tardias, confirmadas
-    FROM (SELECT * FROM unnest(vendedores, numeros, lineas, debidos, tardias, confirmadas)
-                        AS p (v, n, l, d, t, c)
-          WHERE (v, n) NOT IN (SELECT * FROM unnest(devueltos_vendedor, devueltos_numero))
-          UNION ALL
-          SELECT vendedor, nroticket, linea,
-                 CASE WHEN cabe_en_monto(sum(premio_asentable(debido))
-                                           OVER (PARTITION BY vendedor, nroticket))
-                      THEN premio_asentable(debido) ELSE 0 END,
-                 tardia, confirmada
-          FROM premios_debidos()
-          WHERE (vendedor, nroticket) IN (SELECT * FROM unnest(devueltos_vendedor,
-                                                               devueltos_numero))) todas;
+    FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
+          WHERE (p.xvendedor, p.xnroticket)
+                IN (SELECT * FROM unnest(bloqueados_vendedor, bloqueados_numero))
+          ORDER BY xvendedor, xnroticket) ordenados;
   END IF;
 
   -- A ticket may have been voided while its lock was awaited. A verdict, once kept, stands.

@@ -50,7 +50,7 @@ class SalesPointRightsTest : public SalesPointTest {
 };
 
 TEST_F(SalesPointRightsTest, ItSellsVoidsAndPaysButReachesNoPasswordResultOrAccount) {
-  sql("INSERT INTO loterias (cod_lot) VALUES ('NEW')");
+  sql("INSERT INTO loterias (cod_lot, jueganormal) VALUES ('NEW', 'S')");
   run(point_, R"(SELECT muestra.vender('VA001', '{NUM 12 1, ESP 123 2 ZO 02, NEW 12 4}');
                  SELECT muestra.anular('VA001', muestra.vender('VA001', '{NUM 12 8}')))");
   draw("NUM", "pri_terminal", "'12'");
