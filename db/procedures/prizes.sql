@@ -53,17 +53,20 @@ LANGUAGE sql STABLE AS $$
   LEFT JOIN premiar r ON r.fechapremio = f.fecha AND r.cod_lot = l.cod_lot,
   LATERAL (SELECT (ARRAY[dia_1, dia_2, dia_3, dia_4, dia_5, dia_6, dia_7])[f.dia] = 'S',
                   (ARRAY[hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7])[f.dia],
-                  r.cod_lot IS NOT NULL) AS d (se_vende, cierre, premiado),
+                  cierre_del_sorteo(l, f.fecha), r.cod_lot IS NOT NULL)
+          AS d (se_vende, cierre, cierra, premiado),
   LATERAL (SELECT min(le.especial) FROM lotespec le WHERE le.cod_lot = l.cod_lot) AS e (codigo)
   WHERE (d.se_vende OR d.premiado)
     AND CASE xfiltro
           WHEN '1' THEN true
           WHEN '2' THEN d.premiado
           WHEN '3' THEN NOT d.premiado
-          WHEN '4' THEN NOT d.premiado
-                    AND (f.fecha, d.cierre) <= (hoy(), to_char(ahora(), 'HH24:MI:SS'))
+          -- Closed as a sale's line is closed: a day before today, or past the closing time
+          -- that cierre_de() reads ('9:00' is before '10:00'). An empty one sets no limit, so
+          -- its draw waits from the day's start.
+          WHEN '4' THEN NOT d.premiado AND (f.fecha < hoy() OR d.cierra <= ahora())
         END
-  ORDER BY CASE xfiltro WHEN '4' THEN d.cierre END, l.cod_lot
+  ORDER BY CASE xfiltro WHEN '4' THEN d.cierra END NULLS FIRST, l.cod_lot
 $$;
 
 -- Records or replaces the result of a draw; one without a single number withdraws it. The special

@@ -26,7 +26,8 @@ END $$;
 -- took past an amount (the checks list it) is not refused. A condition passes only a summary near
 -- that (a tenth of what an amount holds, or more) to the function, which judges it by
 -- cabe_en_monto(): a trigger's condition calls a function rather than inlining it, as a query
--- would, and every sale would pay for that call.
+-- would, and every sale would pay for that call. A test fails when the literal and cabe_en_monto()
+-- part.
 CREATE TRIGGER revisar_alta AFTER INSERT ON resumen_diario FOR EACH ROW
 WHEN (NEW.vendido >= 1e14 OR NEW.tope >= 1e14)
 EXECUTE FUNCTION revisar_resumen();

@@ -433,6 +433,22 @@ TEST_F(SaleRefusalsTest, AVoidFreesItsSellersBoundsOnceItCounts) {
   EXPECT_EQ(asPoint(another), full("VB002"));
 }
 
+// The summary's triggers pass a summary to revisar_resumen() only from a tenth of what an amount
+// holds, written as a literal so that a sale pays no call for it: each literal of their conditions
+// is a tenth of the first amount that cabe_en_monto() refuses.
+TEST_F(SaleRefusalsTest, TheSummarysTriggersWakeAtATenthOfWhatAnAmountHolds) {
+  EXPECT_THAT(
+      sql(R"(SELECT t.tgname, cabe_en_monto(m.tope - 0.001) AND NOT cabe_en_monto(m.tope)
+                     FROM pg_trigger t,
+                          regexp_matches(pg_get_triggerdef(t.oid), '''([0-9.e+]+)''::numeric', 'g')
+                            AS literal,
+                          LATERAL (SELECT literal[1]::numeric * 10) AS m (tope)
+                     WHERE t.tgrelid = 'resumen_diario'::regclass
+                       AND t.tgfoid = 'revisar_resumen'::regproc
+                     ORDER BY 1)"),
+      ElementsAre("revisar_alta|t", "revisar_alta|t", "revisar_cambio|t", "revisar_cambio|t"));
+}
+
 // Two sales of one seller and date, from two sales points: the later waits for the earlier's
 // summary, and is judged with it once it has committed.
 TEST_F(SaleRefusalsTest, SalesOfOneSellersDateAreJudgedTogether) {
