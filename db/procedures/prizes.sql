@@ -51,7 +51,7 @@ LANGUAGE sql STABLE AS $$
        AS f (fecha, dia)
   CROSS JOIN loterias l
   LEFT JOIN premiar r ON r.fechapremio = f.fecha AND r.cod_lot = l.cod_lot,
-  LATERAL (SELECT (ARRAY[dia_1, dia_2, dia_3, dia_4, dia_5, dia_6, dia_7])[f.dia] = 'S',
+  LATERAL (SELECT juega_el(l, f.fecha),
                   (ARRAY[hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7])[f.dia],
                   cierre_del_sorteo(l, f.fecha), r.cod_lot IS NOT NULL)
           AS d (se_vende, cierre, cierra, premiado),

@@ -28,9 +28,10 @@
 --     refuses one on a draw that has a result; then `resumir_altas` (resumir_lineas()) adds them
 --     to the seller's summary of the date, at once or waiting the patience for a sales point that
 --     holds its row (locks.sql), and there `revisar_alta` or `revisar_cambio` (sales_bounds.sql)
---     refuses the sale when the seller's date could then not store its sales or prizes. The checks come first by their name, so that a sale they refuse
---     waits for no other sales point's summary; the bounds of the summary come last, once its row
---     is locked, so that two sales of one seller and date are judged together.
+--     refuses the sale when the seller's date could then not store its sales or prizes. The
+--     checks come first by their name, so that a sale they refuse waits for no other sales
+--     point's summary; the bounds of the summary come last, once its row is locked, so that two
+--     sales of one seller and date are judged together.
 --  3. The accumulation rows, which `revisar` (revisar_acumulado()) holds to the contract.
 --  4. COMMIT. `cuadrar` (cuadrar_ticket(), deferred) refuses a ticket that is not the sum of its
 --     lines: they are stored after it. Its lines count for a prize as the sale commits: processing
