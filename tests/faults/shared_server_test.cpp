@@ -23,14 +23,7 @@ class SharedServerFault : public testing::Test {
     qunsetenv("QUIMBARA_SUPERUSER_PASSWORD");
   }
 
-  // What scripts/db printed, and whether it succeeded.
-  static QString said(const QStringList& arguments) {
-    try {
-      return OwnServer::db(arguments) + "\nsucceeded";
-    } catch (const std::runtime_error& failed) {
-      return failed.what();
-    }
-  }
+  static QString said(const QStringList& arguments) { return OwnServer::said(arguments); }
   static db::Address asPoint(const QString& database) {
     db::Address address = addressOf(database);
     address.user = kLogin;
