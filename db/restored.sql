@@ -13,6 +13,16 @@
 --     until its draw is processed again, as it would have been there.
 -- This must run on the procedures of the release that made the dump, so it uses none of them.
 SET search_path = public;  -- the dump sets none
+
+-- The dumped house's sales points' logins are not this house's: restored beside the original, the
+-- same login would be taken for both, and each upgrade would fail on it. The house gives its own
+-- again (docs/installing.md).
+DO $$
+BEGIN
+  IF to_regclass('logins_taquilla') IS NOT NULL THEN
+    DELETE FROM logins_taquilla;
+  END IF;
+END $$;
 DO $$
 DECLARE
   restauracion xid8 := pg_current_xact_id();

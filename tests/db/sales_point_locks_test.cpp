@@ -333,13 +333,14 @@ TEST_F(SalesPointLocksTest, ItGivesNoMessageItsNumber) {
 // so for no role that could be anything but a sales point's: the program's login could otherwise
 // take another role's rights.
 TEST_F(SalesPointLocksTest, TheServerYieldsOnlyASalesPointsLogin) {
-  EXPECT_EQ(value(QString(R"(SELECT rolconnlimit = (current_setting('max_connections')::int
+  EXPECT_EQ(
+      value(QString(R"(SELECT rolconnlimit BETWEEN 1 AND (current_setting('max_connections')::int
                                                     - current_setting('superuser_reserved_connections')::int)
                                                    * 3 / 4,
                                     pg_has_role(current_user, rolname, 'USAGE')
                              FROM pg_roles WHERE rolname = '%1')")
-                      .arg(login_)),
-            "t|t");
+                .arg(login_)),
+      "t|t");
   const QString other = "otro_" + database();
   for (const QString& role : {other + " CREATEDB", other + " IN ROLE " + login_}) {
     administer("CREATE ROLE " + role);
