@@ -254,15 +254,17 @@ TEST_F(TicketPaymentTest, TheAnswersAreTheDatabasesList) {
 
 // A payment pays only in read committed: on a server that begins every transaction in another
 // isolation, the desk pays nothing and says why.
-TEST_F(TicketPaymentTest, DeskOfAServerNotInReadCommittedPaysNothing) {
+// A payment judges the results as committed, and refuses any other isolation; the program's own
+// connection asks for read committed, so the desk of a server that starts transactions otherwise
+// still pays.
+TEST_F(TicketPaymentTest, DeskPaysOnAServerThatStartsTransactionsInAnotherIsolation) {
   sellWinner("VA001");
   sql("ALTER DATABASE " + database() + " SET default_transaction_isolation = 'repeatable read'");
   logIn();
   check("VA001", "1", "SVA0011");
-  EXPECT_THAT(messages(), ElementsAre(verdict("SVA0011",
-                                              " no se ha pagado: el pago se hace solo "
-                                              "con el aislamiento read committed!")));
-  EXPECT_EQ(paid(), "");
+  EXPECT_THAT(messages(),
+              ElementsAre(kAsk, verdict("SVA0011", " se ha registrado como cancelado con exito!")));
+  EXPECT_NE(paid(), "");
 }
 
 TEST_F(TicketPaymentTest, BlankSerialIsAskedForAndPaysNothing) {

@@ -80,7 +80,9 @@ PGconn* startConnecting(const Address& address) {
       {"user", address.user.toUtf8()},
       {"password", address.password.toUtf8()},
       {"client_encoding", "UTF8"},
-      {"options", "-c datestyle=ISO,DMY"},
+      // Each call is a transaction that must see what others committed up to each statement: a
+      // payment judges the results so, whatever isolation the server starts transactions in.
+      {"options", "-c datestyle=ISO,DMY -c default_transaction_isolation=read\\ committed"},
       {"application_name", "quimbara"},
       // A cable pulled out is noticed within a minute, however long the call may take.
       {"keepalives_idle", "15"},
