@@ -218,7 +218,24 @@ BEGIN
   WITH lineas AS MATERIALIZED (
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
-      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
+      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados))),
+  -- Every other sales point's line of the chosen draws that this processing sees is judged too,
+  -- whatever its number, so that a correction of the result finds it judged once the server has
+  -- forgotten when it committed (sales_commits.sql). The lines in time keep their verdict in the
+  -- draw's snapshot (premiar.juzgadas, which procesepremios2() keeps), and none of them is written:
+  -- writing a day's million lines once more cost processing many times over. Those that came too
+  -- late, and those that no snapshot can tell (a line restored from a dump), keep it with
+  -- themselves. Each draw's closing time is read once, and each sale's commit time once for all
+  -- its lines: for each line, they cost processing more than all the rest.
+  sorteos AS MATERIALIZED (
+    SELECT r, cierre_del_sorteo(l, r.fechapremio) AS cierre
+    FROM premiar r JOIN loterias l ON l.cod_lot = r.cod_lot
+    WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas)),
+  confirmadas AS (
+    SELECT venta, confirmacion(venta) AS confirmada FROM tickdeta
+    WHERE fechaticket = fecha AND cod_lot = ANY (elegidas) AND de_taquilla AND tardia IS NULL
+      AND venta IS NOT NULL
+    GROUP BY venta)
   SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
   FROM (SELECT *, sum(del_ticket) FILTER (WHERE NOT anulada) OVER vendedor AS debido_vendedor,
                sum(greatest(del_ticket, montopremio)) FILTER (WHERE NOT anulada) OVER vendedor
@@ -235,20 +252,15 @@ BEGIN
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio)
          OR tardia IS NOT NULL)
   UNION ALL
-  -- Every other sales point's line of the chosen draws that this processing sees is judged too,
-  -- whatever its number, so that a correction of the result finds it judged once the server has
-  -- forgotten when it committed (sales_commits.sql). The lines in time keep their verdict in the
-  -- draw's snapshot (premiar.juzgadas, which procesepremios2() keeps), and none of them is written:
-  -- writing a day's million lines once more cost processing many times over. Those that came too
-  -- late, and those that no snapshot can tell (a line restored from a dump), keep it with
-  -- themselves.
   SELECT d.vendedor, d.nroticket, d.linea, d.montopremio, v.tardia, v.confirmada
   FROM tickdeta d
-  JOIN loterias l ON l.cod_lot = d.cod_lot
-  JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot,
-  LATERAL (SELECT NOT linea_cuenta(d, l, r), confirmacion_de_linea(d)) AS v (tardia, confirmada)
-  WHERE d.fechaticket = fecha AND d.cod_lot = ANY (elegidas) AND d.de_taquilla
-    AND d.tardia IS NULL AND NOT juzgada_a_tiempo(d.venta, r) AND (v.tardia OR d.venta IS NULL)
+  JOIN sorteos s ON (s.r).cod_lot = d.cod_lot
+  LEFT JOIN confirmadas c ON c.venta = d.venta,
+  LATERAL (SELECT coalesce(d.confirmada_el, c.confirmada)) AS k (confirmada),
+  LATERAL (SELECT NOT cuenta_por_confirmacion(k.confirmada, s.cierre, (s.r).grabado_el),
+                  k.confirmada) AS v (tardia, confirmada)
+  WHERE d.fechaticket = fecha AND d.de_taquilla AND d.tardia IS NULL
+    AND NOT juzgada_a_tiempo(d.venta, s.r) AND (v.tardia OR d.venta IS NULL)
     AND NOT EXISTS (SELECT FROM lineas x
                     WHERE (x.vendedor, x.nroticket, x.linea) = (d.vendedor, d.nroticket, d.linea))
   UNION ALL

@@ -47,6 +47,14 @@ RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
          END
 $$;
 
+-- Whether a sales point's line with no verdict kept counts in its draw, committed at that moment:
+-- in time, and never when the server cannot tell when it committed.
+CREATE FUNCTION cuenta_por_confirmacion(confirmada timestamp, cierre timestamp,
+                                        resultado timestamp)
+RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(a_tiempo(confirmada, cierre, resultado), false)
+$$;
+
 -- Whether a sales point's line, committed by transaction `venta`, was judged in time by a
 -- processing of its draw r: it was in the snapshot in which the draw's lines were last judged,
 -- and no verdict was kept with it, as one is with a late line (schema 024).
@@ -69,9 +77,8 @@ CREATE FUNCTION linea_cuenta(d tickdeta, l loterias, r premiar) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN d.tardia IS NOT NULL THEN NOT d.tardia
               WHEN NOT d.de_taquilla OR juzgada_a_tiempo(d.venta, r) THEN true
-              ELSE coalesce(a_tiempo(confirmacion_de_linea(d), cierre_del_sorteo(l, d.fechaticket),
-                                     r.grabado_el),
-                            false) END
+              ELSE cuenta_por_confirmacion(confirmacion_de_linea(d),
+                                           cierre_del_sorteo(l, d.fechaticket), r.grabado_el) END
 $$;
 
 -- Whether a sales point's void of ticket t, committed at that moment, came too late to count: once
