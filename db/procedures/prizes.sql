@@ -51,19 +51,22 @@ LANGUAGE sql STABLE AS $$
        AS f (fecha, dia)
   CROSS JOIN loterias l
   LEFT JOIN premiar r ON r.fechapremio = f.fecha AND r.cod_lot = l.cod_lot,
-  LATERAL (SELECT (ARRAY[dia_1, dia_2, dia_3, dia_4, dia_5, dia_6, dia_7])[f.dia] = 'S',
+  LATERAL (SELECT juega_el(l, f.fecha),
                   (ARRAY[hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7])[f.dia],
-                  r.cod_lot IS NOT NULL) AS d (se_vende, cierre, premiado),
+                  cierre_del_sorteo(l, f.fecha), r.cod_lot IS NOT NULL)
+          AS d (se_vende, cierre, cierra, premiado),
   LATERAL (SELECT min(le.especial) FROM lotespec le WHERE le.cod_lot = l.cod_lot) AS e (codigo)
   WHERE (d.se_vende OR d.premiado)
     AND CASE xfiltro
           WHEN '1' THEN true
           WHEN '2' THEN d.premiado
           WHEN '3' THEN NOT d.premiado
-          WHEN '4' THEN NOT d.premiado
-                    AND (f.fecha, d.cierre) <= (hoy(), to_char(ahora(), 'HH24:MI:SS'))
+          -- Closed as a sale's line is closed: a day before today, or past the closing time
+          -- that cierre_de() reads ('9:00' is before '10:00'). An empty one sets no limit, so
+          -- its draw waits from the day's start.
+          WHEN '4' THEN NOT d.premiado AND (f.fecha < hoy() OR d.cierra <= ahora())
         END
-  ORDER BY CASE xfiltro WHEN '4' THEN d.cierre END, l.cod_lot
+  ORDER BY CASE xfiltro WHEN '4' THEN d.cierra END NULLS FIRST, l.cod_lot
 $$;
 
 -- Records or replaces the result of a draw; one without a single number withdraws it. The special
@@ -132,10 +135,13 @@ END $$;
 CREATE TRIGGER sorteo_cerrado BEFORE INSERT ON premiar FOR EACH ROW
 EXECUTE FUNCTION cerrar_sorteo();
 
--- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
--- result was recorded or replaced since it was last processed, or carries the prize of a result
--- since withdrawn, or counts and committed after its draw's processing looked (a sale that the
--- processing's patience did not wait for, or one the back office stored later).
+-- Whether a ticket's prize may not be what its results give, or is not all known yet: a line of it
+-- belongs to a draw whose result was recorded or replaced since it was last processed, or carries
+-- the prize of a result since withdrawn, or counts and its draw has no result yet (open, or of a
+-- later date), or counts and committed after its draw's processing looked (a sale that the
+-- processing's patience did not wait for, or one the back office stored later). A ticket is paid
+-- once, so it waits for the last of its draws: paid on the first, its other lines' prizes could
+-- never be.
 CREATE FUNCTION premio_por_procesar(xvendedor text, xnroticket text) RETURNS boolean
 LANGUAGE sql STABLE AS $$
   SELECT EXISTS (
@@ -144,7 +150,8 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
       AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
-           OR (NOT vista_al_procesar(d.venta, r) AND linea_cuenta(d, l, r))))
+           OR ((r.cod_lot IS NULL OR NOT vista_al_procesar(d.venta, r))
+               AND linea_cuenta(d, l, r))))
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
@@ -300,6 +307,9 @@ DECLARE
   -- The tickets whose void came too late, which count again.
   devueltos_vendedor varchar[];
   devueltos_numero varchar[];
+  -- The tickets locked, which are all that is written.
+  bloqueados_vendedor varchar[];
+  bloqueados_numero varchar[];
 BEGIN
   IF fecha IS NULL THEN
     return_value := 1;
@@ -317,12 +327,29 @@ BEGIN
   INTO instantanea, vendedores, numeros, lineas, debidos, tardias, confirmadas
   FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
         ORDER BY xvendedor, xnroticket) ordenados;
-  PERFORM con_paciencia('tickets', vendedores, numeros);  -- to write, in key order
+  -- A void brought back may take its seller's prizes of the date past what can be stored
+  -- together: then every ticket of his that carries a prize is written, and is locked with them.
+  bloqueados_vendedor := vendedores;
+  bloqueados_numero := numeros;
+  IF true = ANY (SELECT p.tarde FROM unnest(lineas, tardias) AS p (linea, tarde)
+                 WHERE p.linea IS NULL) THEN
+    SELECT array_agg(v), array_agg(n) INTO bloqueados_vendedor, bloqueados_numero
+    FROM (SELECT * FROM unnest(vendedores, numeros)
+          UNION
+          SELECT t.vendedor, t.nroticket FROM tickets t
+          WHERE t.fechaticket = fecha AND t.montopremio <> 0
+            AND t.vendedor IN (SELECT p.v FROM unnest(vendedores, lineas, tardias) AS p (v, l, tarde)
+                               WHERE p.l IS NULL AND p.tarde)) AS k (v, n);
+  END IF;
+  PERFORM con_paciencia('tickets', bloqueados_vendedor, bloqueados_numero);  -- in key order
 
   -- A sales point's void that committed too late never took the sale out of the books: the ticket
   -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their
-  -- prizes with the rest, in every lottery, since they counted for none: together, as a ticket's
-  -- lines are booked (premios_por_corregir()).
+  -- prizes with the rest, in every lottery, since they counted for none: by the same pass, which
+  -- books its prizes with the others of the ticket and of the seller's date. That pass is made
+  -- again, only then, which a day seldom needs and only once, and written only for the tickets
+  -- locked above; a line that it finds committed since the snapshot is left to the next
+  -- processing (premio_por_procesar()).
   WITH juzgadas AS (
     UPDATE tickets t
     SET anulacion_tardia = v.tardia, anulacion_confirmada_el = v.confirmada,
@@ -335,20 +362,13 @@ BEGIN
   SELECT array_agg(vendedor), array_agg(nroticket) INTO devueltos_vendedor, devueltos_numero
   FROM juzgadas WHERE tardia;
   IF devueltos_vendedor IS NOT NULL THEN
-    SELECT array_agg(v), array_agg(n), array_agg(l), array_agg(d), array_agg(t), array_agg(c)
+    SELECT array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea), array_agg(xdebido),
+           array_agg(xtardia), array_agg(xconfirmada)
     INTO vendedores, numeros, lineas, debidos, tardias, confirmadas
-    FROM (SELECT * FROM unnest(vendedores, numeros, lineas, debidos, tardias, confirmadas)
-                        AS p (v, n, l, d, t, c)
-          WHERE (v, n) NOT IN (SELECT * FROM unnest(devueltos_vendedor, devueltos_numero))
-          UNION ALL
-          SELECT vendedor, nroticket, linea,
-                 CASE WHEN cabe_en_monto(sum(premio_asentable(debido))
-                                           OVER (PARTITION BY vendedor, nroticket))
-                      THEN premio_asentable(debido) ELSE 0 END,
-                 tardia, confirmada
-          FROM premios_debidos()
-          WHERE (vendedor, nroticket) IN (SELECT * FROM unnest(devueltos_vendedor,
-                                                               devueltos_numero))) todas;
+    FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
+          WHERE (p.xvendedor, p.xnroticket)
+                IN (SELECT * FROM unnest(bloqueados_vendedor, bloqueados_numero))
+          ORDER BY xvendedor, xnroticket) ordenados;
   END IF;
 
   -- A ticket may have been voided while its lock was awaited. A verdict, once kept, stands.

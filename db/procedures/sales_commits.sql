@@ -115,6 +115,19 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT anulacion_por_juzgar(t) AND anulacion_tardia(t, confirmacion_de_anulacion(t))
 $$;
 
+-- Whether ticket t's lines hold their seller's bounds of the date (sales_bounds.sql): it counts,
+-- or it stands voided by a sales point's void that processing may yet bring back, having come too
+-- late. A void that counts frees them: one of the back office, one that processing judged in time,
+-- and one that committed in time by the server's word, or with no commit time that the server
+-- keeps, as processing will judge it (anulacion_por_deshacer()). One of this very transaction has
+-- not committed yet, and holds them until it has: else the room it frees could be sold in the
+-- transaction that then commits it too late.
+CREATE FUNCTION retiene_topes(t tickets) RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT t.estadoticket <> 'ELI'
+      OR anulacion_por_juzgar(t)
+         AND (t.anulacion = pg_current_xact_id() OR anulacion_por_deshacer(t))
+$$;
+
 -- Whether line d, committed by transaction `venta`, was seen by the last processing of its draw r:
 -- in its snapshot, or by its own transaction. A line with no id was stored before ids were kept,
 -- or restored from a dump as seen; a draw with no snapshot was processed before they were kept.

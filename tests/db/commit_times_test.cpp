@@ -250,19 +250,37 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
   }
 }
 
-// A ticket brought back from a void that came too late books its lines' prizes together, as
-// every ticket does: two of VA001's lines of 9·10¹² on 12 win 5,4·10¹⁴ each, which could not be
-// stored together, so neither the ticket, its lines nor the seller's summary books a prize.
-TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsLinesTogether) {
-  sql("SELECT muestra.vender('VA001', '{NUM 12 9000000000000, NUM 12 9000000000000}')");
-  point_.transaction([&] {
-    run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
-    sql(terminalResult("NUM", "12"));
-  });
-  sql(processing());
-  EXPECT_EQ(prize("VA001", 1), "ACT 0");
-  EXPECT_THAT(sql("SELECT montopremio FROM tickdeta"), ElementsAre("0", "0"));
-  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "18000000000000|0");
+// A ticket brought back from a void that came too late books its prizes by the same pass as every
+// other ticket: together with its own lines and with its seller's others of the date. Two lines of
+// 9·10¹² on 12 win 5,4·10¹⁴ each; VA001's tickets of 10¹³ on 12 win 6·10¹⁴ each. Neither pair
+// could be stored together, so no ticket, line nor the seller's summary books a prize, and the
+// checks list them.
+TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsPrizesWithTheOthers) {
+  const struct {
+    const char* what;
+    QString voided, other;
+  } cases[] = {
+      {"with its own lines", "{NUM 12 9000000000000, NUM 12 9000000000000}", ""},
+      {"with its seller's other ticket", "{NUM 12 10000000000000}", "{NUM 12 10000000000000}"},
+  };
+  for (const auto& [what, voided, other] : cases) {
+    startAgain();
+    sql("SELECT muestra.vender('VA001', '" + voided + "')");
+    point_.transaction([&] {
+      run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
+      sql(terminalResult("NUM", "12"));
+    });
+    // The back office's own sale, which no bound refuses.
+    if (!other.isEmpty()) sql("SELECT muestra.vender('VA001', '" + other + "')");
+    sql(processing());
+    EXPECT_EQ(prize("VA001", 1), "ACT 0") << what;
+    EXPECT_THAT(sql("SELECT DISTINCT montopremio FROM tickdeta"), ElementsAre("0")) << what;
+    EXPECT_EQ(value("SELECT premios FROM resumen_diario"), "0") << what;
+    EXPECT_THAT(discrepancies(), Contains(Has("prizes_too_large: VA001|0000000001"))) << what;
+    if (!other.isEmpty()) {
+      EXPECT_EQ(prize("VA001", 2), "ACT 0") << what;
+    }
+  }
 }
 
 }  // namespace

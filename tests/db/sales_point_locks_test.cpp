@@ -252,7 +252,8 @@ TEST_F(SalesPointLocksTest, OnlyWhoHoldsUpTheWaitLosesItsTransaction) {
 
 // A sale that would create the same row as another sales point's open sale, the same ticket or the
 // seller's first summary of the date, waits for it the patience at most: then the open sale is
-// ended, and the sale is stored.
+// ended, and the sale is stored. So do two sales of the sample sales point, which take the seller's
+// next number, the same for both.
 TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
   const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
   Values seller = open;
@@ -267,6 +268,8 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
            Case{saleWith(seller, {{"vendedor", "'VB002'"}}),
                 saleWith(seller, {{"vendedor", "'VB002'"}, {"nroticket", "'0000000078'"}}),
                 "VB002"},
+           Case{"SELECT muestra.vender('VA001', '{ANI 13 1}')",
+                "SELECT muestra.vender('VA001', '{ANI 14 1}')", "VA001"},
        }) {
     const QString stored =
         QString("SELECT string_agg(nroticket, ' ') FROM tickets WHERE vendedor = '%1'")

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <vector>
 
 #include "platform/long_wait.h"
@@ -32,6 +33,11 @@ Value::Kind kindOf(Oid type) {
 }
 
 Reply toReply(PGresult* result) {
+  // QString::fromUtf8() drops a text's leading byte-order mark. A sales point's text may begin with
+  // one, which must come through as it is stored, so that a window shows it (visibleText()) and
+  // "\uFEFF76" is never taken for 76.
+  QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
   Reply reply;
   QStringList columns;
   std::vector<Value::Kind> kinds;
@@ -45,7 +51,9 @@ Reply toReply(PGresult* result) {
     QList<Value> values(columns.size());
     for (int column = 0; column < columns.size(); ++column) {
       if (PQgetisnull(result, row, column)) continue;
-      values[column] = Value(kinds[column], QString::fromUtf8(PQgetvalue(result, row, column)));
+      values[column] =
+          Value(kinds[column], decode(QByteArrayView(PQgetvalue(result, row, column),
+                                                     PQgetlength(result, row, column))));
     }
     reply.rows.append(std::move(values));
   }
