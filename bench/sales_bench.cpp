@@ -17,14 +17,16 @@ TEST_F(Bench, Sale) {
     END LOOP; END $$;
     SET CONSTRAINTS ALL IMMEDIATE)");
   };
-  // As a sales point, on draws that are still open and have no result.
+  // As a sales point, on draws that are still open and have had no result.
   const auto asSalesPoint = [&] {
     run(sesion().conexion, R"(INSERT INTO logins_taquilla VALUES (session_user);
       UPDATE loterias SET (hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7) =
                           ('23:59:59', '23:59:59', '23:59:59', '23:59:59', '23:59:59',
                            '23:59:59', '23:59:59')
       WHERE cod_lot BETWEEN 'L01' AND 'L05';
-      DELETE FROM premiar WHERE fechapremio = current_date AND cod_lot BETWEEN 'L01' AND 'L05')");
+      DELETE FROM premiar WHERE fechapremio = current_date AND cod_lot BETWEEN 'L01' AND 'L05';
+      DELETE FROM primeros_resultados
+      WHERE fechapremio = current_date AND cod_lot BETWEEN 'L01' AND 'L05')");
   };
   measureRolledBack("100 sales of five lines", floors(0.15), sellHundred, asSalesPoint);
   // Without them the sale gives the date and time that they would fill in.

@@ -88,7 +88,6 @@ DECLARE
               prem_digito, triple_especial, terminal_especial, premio_para, premio_parb,
               premio_simple), ' +', ' ', 'g'));
   sorteo text := format('Sorteo %s del %s', loteria, to_char(fecha, 'DD/MM/YYYY'));
-  grabado timestamp;
 BEGIN
   IF xmodo IS DISTINCT FROM '0' OR fecha IS NULL OR loteria IS NULL THEN
     return_value := 1;
@@ -96,27 +95,45 @@ BEGIN
   END IF;
 
   PERFORM reservar_sorteos(fecha);
-  -- A correction replaces the row and keeps the moment the draw first had a result (poner_reloj()
-  -- fills it in for a new one): it changes what the draw pays, not when it had a result.
-  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria RETURNING grabado_el INTO grabado;
+  -- A correction, or a withdrawal and a new result, replaces the row; the new one keeps what the
+  -- draw's first result closed (cerrar_sorteo()).
+  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria;
   IF numeros = '' THEN
     PERFORM registrar_uso(xoperador, 'ELIMINAR', sorteo);
   ELSE
     INSERT INTO premiar (cod_lot, fechapremio, operador, especial, jugada, pri_triple, seg_triple,
                          ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito,
                          triple_especial, terminal_especial, premio_para, premio_parb,
-                         premio_simple, grabado_el)
+                         premio_simple)
     VALUES (loteria, fecha, coalesce(operador_de(xoperador), xoperador), jugada_especial, detalle,
             sin_blancos(pri_triple), sin_blancos(seg_triple), sin_blancos(ter_triple),
             sin_blancos(pri_terminal), sin_blancos(seg_terminal), sin_blancos(ter_terminal),
             sin_blancos(prem_digito), sin_blancos(triple_especial), sin_blancos(terminal_especial),
-            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple), grabado);
+            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple));
     PERFORM registrar_uso(xoperador, 'PREMIAR', sorteo || ': ' || numeros);
   END IF;
   return_value := 0;
 EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
+
+-- A draw's first result closes it for good (schema 024): every result that follows it, after a
+-- correction or a withdrawal, keeps the moment that the first was recorded, and the snapshot in
+-- which processing last judged the draw's lines. It runs after the clock's trigger (reloj), which
+-- fills the moment of a first one: the triggers of a row run in the order of their names.
+CREATE FUNCTION cerrar_sorteo() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  INSERT INTO primeros_resultados (cod_lot, fechapremio, grabado_el)
+  VALUES (NEW.cod_lot, NEW.fechapremio, NEW.grabado_el)
+  ON CONFLICT (fechapremio, cod_lot) DO NOTHING;
+  SELECT p.grabado_el, p.juzgadas INTO NEW.grabado_el, NEW.juzgadas
+  FROM primeros_resultados p WHERE p.fechapremio = NEW.fechapremio AND p.cod_lot = NEW.cod_lot;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER sorteo_cerrado BEFORE INSERT ON premiar FOR EACH ROW
+EXECUTE FUNCTION cerrar_sorteo();
 
 -- Whether a ticket's prize may not be what its results give, or is not all known yet: a line of it
 -- belongs to a draw whose result was recorded or replaced since it was last processed, or carries
@@ -138,10 +155,10 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
--- late to count (sales_commits.sql). For a sales point's line with no verdict kept yet, `tardia` is
--- the verdict to keep and `confirmada` when it committed; both are null for every other line. The
--- planner inlines this, so a caller's conditions reach the indexes, and the verdict is reached only
--- for the lines that they keep.
+-- late to count (sales_commits.sql). For a sales point's line of a draw with a result and with no
+-- verdict kept yet, `tardia` is the verdict to keep and `confirmada` when it committed; both are
+-- null for every other line. The planner inlines this, so a caller's conditions reach the indexes,
+-- and the verdict is reached only for the lines that they keep.
 CREATE FUNCTION premios_debidos()
 RETURNS TABLE (vendedor varchar, nroticket varchar, linea bigint, fechaticket date,
                cod_lot varchar, numero varchar, anulada boolean, montopremio numeric,
@@ -159,7 +176,8 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   LEFT JOIN vendespec ve
     ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial,
   LATERAL (SELECT linea_cuenta(d, l, r)) AS c (cuenta),
-  LATERAL (SELECT d.de_taquilla AND d.tardia IS NULL) AS j (por_juzgar)
+  LATERAL (SELECT d.de_taquilla AND d.tardia IS NULL AND r.cod_lot IS NOT NULL
+                  AND NOT juzgada_a_tiempo(d.venta, r)) AS j (por_juzgar)
 $$;
 
 CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
@@ -182,8 +200,8 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' 
 --
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
 -- number of the date, in any lottery: a line that is due no prize is on no drawn number. Only those
--- can win, so only they are judged by when they committed: judging and writing every line of a day
--- would cost processing many times over.
+-- can win today; every other sales point's line of the chosen draws is judged by when it committed
+-- too, and written only when it came too late.
 --
 -- enable_nestloop = off makes that pass a plan of hash and merge joins: the day's lines are read
 -- once, and loterias, premiar, ven_lot, lotespec and vendespec once each, into a hash or a sort.
@@ -207,7 +225,24 @@ BEGIN
   WITH lineas AS MATERIALIZED (
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
-      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
+      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados))),
+  -- Every other sales point's line of the chosen draws that this processing sees is judged too,
+  -- whatever its number, so that a correction of the result finds it judged once the server has
+  -- forgotten when it committed (sales_commits.sql). The lines in time keep their verdict in the
+  -- draw's snapshot (premiar.juzgadas, which procesepremios2() keeps), and none of them is written:
+  -- writing a day's million lines once more cost processing many times over. Those that came too
+  -- late, and those that no snapshot can tell (a line restored from a dump), keep it with
+  -- themselves. Each draw's closing time is read once, and each sale's commit time once for all
+  -- its lines: for each line, they cost processing more than all the rest.
+  sorteos AS MATERIALIZED (
+    SELECT r, cierre_del_sorteo(l, r.fechapremio) AS cierre
+    FROM premiar r JOIN loterias l ON l.cod_lot = r.cod_lot
+    WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas)),
+  confirmadas AS (
+    SELECT venta, confirmacion(venta) AS confirmada FROM tickdeta
+    WHERE fechaticket = fecha AND cod_lot = ANY (elegidas) AND de_taquilla AND tardia IS NULL
+      AND venta IS NOT NULL
+    GROUP BY venta)
   SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
   FROM (SELECT *, sum(del_ticket) FILTER (WHERE NOT anulada) OVER vendedor AS debido_vendedor,
                sum(greatest(del_ticket, montopremio)) FILTER (WHERE NOT anulada) OVER vendedor
@@ -223,6 +258,18 @@ BEGIN
          OR NOT cabe_en_monto(tope_vendedor))
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio)
          OR tardia IS NOT NULL)
+  UNION ALL
+  SELECT d.vendedor, d.nroticket, d.linea, d.montopremio, v.tardia, v.confirmada
+  FROM tickdeta d
+  JOIN sorteos s ON (s.r).cod_lot = d.cod_lot
+  LEFT JOIN confirmadas c ON c.venta = d.venta,
+  LATERAL (SELECT coalesce(d.confirmada_el, c.confirmada)) AS k (confirmada),
+  LATERAL (SELECT NOT cuenta_por_confirmacion(k.confirmada, s.cierre, (s.r).grabado_el),
+                  k.confirmada) AS v (tardia, confirmada)
+  WHERE d.fechaticket = fecha AND d.de_taquilla AND d.tardia IS NULL
+    AND NOT juzgada_a_tiempo(d.venta, s.r) AND (v.tardia OR d.venta IS NULL)
+    AND NOT EXISTS (SELECT FROM lineas x
+                    WHERE (x.vendedor, x.nroticket, x.linea) = (d.vendedor, d.nroticket, d.linea))
   UNION ALL
   SELECT vendedor, nroticket, NULL, NULL, NULL, NULL
   FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
@@ -344,8 +391,14 @@ BEGIN
   WHERE t.vendedor = k.vendedor AND t.nroticket = k.nroticket
     AND (t.montopremio, t.premiado) <> (s.suma, marca_de_premio(s.suma));
 
-  UPDATE premiar SET procesado = 'S', visto = instantanea, visto_por = pg_current_xact_id()
-  WHERE fechapremio = fecha AND cod_lot = ANY (elegidas);
+  WITH procesados AS (
+    UPDATE premiar
+    SET procesado = 'S', visto = instantanea, visto_por = pg_current_xact_id(),
+        juzgadas = instantanea
+    WHERE fechapremio = fecha AND cod_lot = ANY (elegidas)
+    RETURNING cod_lot)
+  UPDATE primeros_resultados SET juzgadas = instantanea
+  WHERE fechapremio = fecha AND cod_lot IN (SELECT cod_lot FROM procesados);
   PERFORM registrar_uso(xoperador, 'PROCESAR',
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
                                CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'

@@ -197,11 +197,11 @@ $$;
 
 -- Why a sales point may not void ticket t at the moment given; null when it may. A void after the
 -- draw would make betting free: sell, see the result, void the losers. So it is refused once any
--- of the ticket's draws has closed, by the rules that refuse a line (rechazo_de_linea()), or has a
--- result; once more minutes have passed since the database stored the sale than the seller, else
--- the house, allows (minutos_para_anular()); and in any name but one of the seller's users, as a
--- payment (pagador_de()). The ticket's own date and time are the sales point's to write, so the
--- minutes count from when its lines were stored.
+-- of the ticket's draws has closed, by the rules that refuse a line (rechazo_de_linea()), or has
+-- had a result, withdrawn since or not; once more minutes have passed since the database stored
+-- the sale than the seller, else the house, allows (minutos_para_anular()); and in any name but
+-- one of the seller's users, as a payment (pagador_de()). The ticket's own date and time are the
+-- sales point's to write, so the minutes count from when its lines were stored.
 CREATE FUNCTION rechazo_de_anulacion(t tickets, cuando timestamp) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT CASE
@@ -227,7 +227,7 @@ LANGUAGE sql STABLE AS $$
                   FILTER (WHERE d.fechaticket = cuando::date
                             AND cuando::time > cierre_de(l, d.fechaticket)))[1] AS cerrada,
                (array_agg(d.cod_lot ORDER BY d.linea)
-                  FILTER (WHERE EXISTS (SELECT FROM premiar r
+                  FILTER (WHERE EXISTS (SELECT FROM primeros_resultados r
                                         WHERE r.fechapremio = d.fechaticket
                                           AND r.cod_lot = d.cod_lot)))[1] AS con_resultado,
                minutos_para_anular(t.vendedor) AS minutos
@@ -495,8 +495,8 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 -- that no line takes its ticket past its total, lest one follow an early check. Processing books
 -- the largest prizes of a ticket together (premios_por_corregir()). The ticket holds the lock of
 -- its date's draws, and this query takes a snapshot of its own: a result recorded meanwhile is
--- seen. Its name puts it before the summary's trigger, which may wait for a row that another
--- sales point holds.
+-- seen; a draw that has had one stays closed once it is withdrawn (primeros_resultados). Its name
+-- puts it before the summary's trigger, which may wait for a row that another sales point holds.
 CREATE FUNCTION admitir_lineas() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
@@ -521,7 +521,7 @@ BEGIN
     INTO falta
     FROM nuevas n
     WHERE n.de_taquilla
-      AND EXISTS (SELECT FROM premiar r
+      AND EXISTS (SELECT FROM primeros_resultados r
                   WHERE r.fechapremio = n.fechaticket AND r.cod_lot = n.cod_lot)
     ORDER BY n.linea LIMIT 1;
   END IF;

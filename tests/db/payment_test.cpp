@@ -123,7 +123,8 @@ TEST_F(PaymentTest, APaymentNeverPaysFromAnOldSnapshot) {
     });
     EXPECT_EQ(payments(), "") << isolation;
     EXPECT_EQ(run(point_, payment.arg("1")), QStringList{"3"}) << isolation;
-    sql("DELETE FROM tickets; DELETE FROM premiar; DELETE FROM resumen_diario");
+    sql("DELETE FROM tickets; DELETE FROM premiar; DELETE FROM primeros_resultados; "
+        "DELETE FROM resumen_diario");
   }
 
   // A snapshot exported by a transaction of the sales points' login before the correction.

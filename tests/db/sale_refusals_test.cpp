@@ -207,7 +207,7 @@ TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
                                  .arg(daysAgo)
                                  .toStdString();
     closeAt("NUM", closing);
-    sql("DELETE FROM premiar");
+    sql("DELETE FROM premiar; DELETE FROM primeros_resultados");
     if (!result.isEmpty()) PrizeHouseTest::draw("NUM", "pri_terminal", result);
     const QStringList before = books();
     if (refused.isEmpty()) {
@@ -569,8 +569,10 @@ TEST_F(SaleRefusalsTest, AVoidIsRefusedOnceTheDrawClosedOrTheMinutesPassed) {
   for (const Case& c : cases) {
     const std::string what = "row " + std::to_string(++row);
     closeAt("NUM", inMinutes(60));
-    sql("DELETE FROM premiar; UPDATE vendedor SET tiempoanular = " + c.sellerMinutes +
-        "; INSERT INTO parametros_banca (tiempo_anula) VALUES (" + c.houseMinutes +
+    sql("DELETE FROM premiar; DELETE FROM primeros_resultados; UPDATE vendedor SET tiempoanular "
+        "= " +
+        c.sellerMinutes + "; INSERT INTO parametros_banca (tiempo_anula) VALUES (" +
+        c.houseMinutes +
         ") ON CONFLICT (unica) DO UPDATE SET tiempo_anula = excluded.tiempo_anula");
     // A sales point may not sell on an earlier date; the back office may.
     const QString selling = QString(
