@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QThread>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/system/files.h"
@@ -100,8 +102,15 @@ struct PortHolder {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const int reuse = listens ? 1 : 0;  // as a server would; one bound alone keeps it from others
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    bound = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            (!listens || listen(socket, 0) == 0);
+    // Without SO_REUSEADDR the port is not free while a connection that the stopped server closed
+    // lingers in TIME_WAIT, a minute at most.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(bound = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) &&
+           errno == EADDRINUSE && !listens && waited.elapsed() < 70'000) {
+      QThread::msleep(200);
+    }
+    bound = bound && (!listens || listen(socket, 0) == 0);
     for (int n = 0; n < queued; ++n) {
       clients.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
       ::connect(clients.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
