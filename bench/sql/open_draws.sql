@@ -1,0 +1,5 @@
+-- The draws of L01 to L05, open at any hour: no closing time and no result from today on.
+UPDATE loterias SET (hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7) =
+                    ('', '', '', '', '', '', '')
+WHERE cod_lot BETWEEN 'L01' AND 'L05';
+DELETE FROM premiar WHERE fechapremio >= current_date AND cod_lot BETWEEN 'L01' AND 'L05'
