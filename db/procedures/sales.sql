@@ -101,8 +101,10 @@ BEGIN
         USING ERRCODE = 'check_violation';
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
-    -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
-    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NEW.fechaticket);
+    -- Another sale of the same ticket waits for this one the patience at most (locks.sql). The
+    -- seller's summary is held from where the lines are added to it (resumir_lineas()), not from
+    -- here: the other sales of the seller wait for this one only from there to its commit.
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NULL);
   END IF;
   RETURN NEW;
 END $$;
@@ -475,6 +477,12 @@ SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   cambios resumen_diario[];
 BEGIN
+  IF TG_OP = 'INSERT' THEN
+    -- A sales point's sale holds the key of the summary that it is about to write (locks.sql).
+    PERFORM tomar_claves_de_venta(vendedor, NULL, fechaticket)
+    FROM (SELECT DISTINCT vendedor, fechaticket FROM nuevas WHERE de_taquilla) n
+    ORDER BY vendedor, fechaticket;
+  END IF;
   IF TG_OP <> 'DELETE' THEN
     cambios := ARRAY(
       SELECT (vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
