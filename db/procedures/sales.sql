@@ -556,35 +556,45 @@ BEGIN
   IF NOT es_taquilla() THEN
     RETURN NEW;
   END IF;
-  escrito := lo_escrito(to_jsonb(NEW), to_jsonb(OLD));
-  falta := coalesce(
-    rechazo_de_texto(TG_TABLE_NAME, escrito),
-    -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
-    CASE WHEN escrito ? 'numero_normal'
-              AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
-      format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
-             NEW.numero_normal::text)
-    END,
-    -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
-    CASE WHEN escrito ? 'cod_lot'
-              AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
-      format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text)
-    END,
-    CASE WHEN escrito ? 'fecha_acumulas'
-              AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
-                  IS DISTINCT FROM NEW.fecha_acumulas::text THEN
-      format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
-             NEW.fecha_acumulas::text)
-    END,
-    -- NaN, which the column takes, sorts above every number.
-    (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
-     FROM jsonb_each_text(escrito)
-     WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito', 'montoespecial')
-       AND (value::numeric < 0 OR value::numeric = 'NaN')
-     HAVING count(*) > 0),
-    CASE WHEN escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
-      format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text)
-    END);
+  -- An inserted row is written whole.
+  escrito := CASE WHEN TG_OP = 'INSERT' THEN to_jsonb(NEW)
+                  ELSE lo_escrito(to_jsonb(NEW), to_jsonb(OLD)) END;
+  -- Each check by itself, in this order: as one expression with a query in it, each row ran it
+  -- as a query of its own, which planned the functions it calls anew and cost a sale more than
+  -- its lines' checks.
+  falta := rechazo_de_texto(TG_TABLE_NAME, escrito);
+  -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
+  IF falta IS NULL AND escrito ? 'numero_normal'
+     AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
+    falta := format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
+                    NEW.numero_normal::text);
+  END IF;
+  -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
+  IF falta IS NULL AND escrito ? 'cod_lot'
+     AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
+    falta := format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text);
+  END IF;
+  -- Today's, which a sale writes, is a date without asking fecha_o_nulo(), whose block costs a
+  -- subtransaction.
+  IF falta IS NULL AND escrito ? 'fecha_acumulas'
+     AND NEW.fecha_acumulas::text IS DISTINCT FROM to_char(current_date, 'DD/MM/YYYY')
+     AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
+         IS DISTINCT FROM NEW.fecha_acumulas::text THEN
+    falta := format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
+                    NEW.fecha_acumulas::text);
+  END IF;
+  -- NaN, which the column takes, sorts above every number.
+  IF falta IS NULL THEN
+    falta := (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
+              FROM jsonb_each_text(escrito)
+              WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito',
+                            'montoespecial')
+                AND (value::numeric < 0 OR value::numeric = 'NaN')
+              HAVING count(*) > 0);
+  END IF;
+  IF falta IS NULL AND escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
+    falta := format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text);
+  END IF;
   IF falta IS NOT NULL THEN
     RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
   END IF;
