@@ -65,9 +65,9 @@ class Copy {
  public:
   Copy() : password_(QString::number(std::random_device{}(), 36)) {
     drop();
-    administer(QString("CREATE DATABASE %1 TEMPLATE grande STRATEGY FILE_COPY OWNER %2")
-                   .arg(kCopy, addressOf(kCopy).user));
-    administer(QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(kLogin, password_));
+    query(server_.get(), QString("CREATE DATABASE %1 TEMPLATE grande STRATEGY FILE_COPY OWNER %2")
+                             .arg(kCopy, addressOf(kCopy).user));
+    query(server_.get(), QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(kLogin, password_));
     runProgram(inSource("scripts/db"), {"psql", kCopy, "-v", "login=" + kLogin, "-f",
                                         inSource("db/sales_points_rights.sql")});
     const Link house = connect(addressOf(kCopy));
@@ -93,12 +93,18 @@ class Copy {
   }
 
  private:
-  static void drop() {
-    administer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(kCopy));
-    administer("DROP ROLE IF EXISTS " + kLogin);
+  // The copy and its login, or what an interrupted run left of them.
+  void drop() {
+    query(server_.get(), QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(kCopy));
+    query(server_.get(), "DROP ROLE IF EXISTS " + kLogin);
   }
 
   QString password_;
+  Link server_ = [] {
+    Link link = connect(superuser("postgres"));
+    query(link.get(), "SET client_min_messages = warning");
+    return link;
+  }();
 };
 
 // A ticket of five lines of 10, one in each lottery, stored as docs/sales-points.md writes it: the
