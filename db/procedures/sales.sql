@@ -561,8 +561,14 @@ BEGIN
                   ELSE lo_escrito(to_jsonb(NEW), to_jsonb(OLD)) END;
   -- Each check by itself, in this order: as one expression with a query in it, each row ran it
   -- as a query of its own, which planned the functions it calls anew and cost a sale more than
-  -- its lines' checks.
-  falta := rechazo_de_texto(TG_TABLE_NAME, escrito);
+  -- its lines' checks. A function that reads a table is planned anew in each transaction, for
+  -- each accumulation table, so the usual row is judged without one: its texts clean together,
+  -- its lottery's and seller's codes spelled as the house does; only another is looked at as the
+  -- functions do.
+  IF NOT texto_limpio(concat(NEW.codvendedor, NEW.usuario, NEW.cod_lot, NEW.fecha_acumulas,
+                             NEW.numero_normal, NEW.especial, NEW.jugada)) THEN
+    falta := rechazo_de_texto(TG_TABLE_NAME, escrito);
+  END IF;
   -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
   IF falta IS NULL AND escrito ? 'numero_normal'
      AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
@@ -571,6 +577,8 @@ BEGIN
   END IF;
   -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
   IF falta IS NULL AND escrito ? 'cod_lot'
+     AND NOT (tabla_acumulado(rtrim(NEW.cod_lot)) = TG_TABLE_NAME
+              AND EXISTS (SELECT FROM loterias WHERE cod_lot = rtrim(NEW.cod_lot)))
      AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
     falta := format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text);
   END IF;
@@ -592,7 +600,9 @@ BEGIN
                 AND (value::numeric < 0 OR value::numeric = 'NaN')
               HAVING count(*) > 0);
   END IF;
-  IF falta IS NULL AND escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
+  IF falta IS NULL AND escrito ? 'codvendedor'
+     AND NOT EXISTS (SELECT FROM vendedor WHERE codvendedor = rtrim(NEW.codvendedor))
+     AND vendedor_de(NEW.codvendedor) IS NULL THEN
     falta := format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text);
   END IF;
   IF falta IS NOT NULL THEN
