@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "bench.h"
@@ -79,7 +80,13 @@ class Copy {
   }
   Copy(const Copy&) = delete;
   Copy& operator=(const Copy&) = delete;
-  ~Copy() { drop(); }
+  ~Copy() {
+    try {
+      drop();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "The copy was left: " << error.what();
+    }
+  }
 
   db::Address point() const {
     db::Address address = addressOf(kCopy);
@@ -192,6 +199,7 @@ class Sampler {
 Outcome rush(const db::Address& point, const QStringList& sellers, const QString& copy, int series,
              Sampler* sampler) {
   std::vector<Link> links;
+  links.reserve(kPoints);
   for (int i = 0; i < kPoints; ++i) links.push_back(connect(point));
   std::atomic<int> sales = 0;
   std::mutex guard;
@@ -199,6 +207,7 @@ Outcome rush(const db::Address& point, const QStringList& sellers, const QString
   const Clock::time_point start = Clock::now(), end = start + kRush;
   {
     std::vector<std::jthread> points;
+    points.reserve(kPoints);
     for (int i = 0; i < kPoints; ++i) {
       points.emplace_back([&, i] {
         const QString user = QString("CAJA%1").arg(i % 5 + 1);
