@@ -165,8 +165,10 @@ BEGIN
         USING ERRCODE = 'check_violation';
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
-    -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
-    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NEW.fechaticket);
+    -- Another sale of the same ticket waits for this one the patience at most (locks.sql). The
+    -- seller's summary is held from where the lines are added to it (resumir_lineas()), not from
+    -- here: the other sales of the seller wait for this one only from there to its commit.
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NULL);
   END IF;
   RETURN NEW;
 END $$;
@@ -573,6 +575,12 @@ SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   cambios resumen_diario[];
 BEGIN
+  IF TG_OP = 'INSERT' THEN
+    -- A sales point's sale holds the key of the summary that it is about to write (locks.sql).
+    PERFORM tomar_claves_de_venta(vendedor, NULL, fechaticket)
+    FROM (SELECT DISTINCT vendedor, fechaticket FROM nuevas WHERE de_taquilla) n
+    ORDER BY vendedor, fechaticket;
+  END IF;
   IF TG_OP <> 'DELETE' THEN
     cambios := ARRAY(
       SELECT (vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
@@ -646,35 +654,55 @@ BEGIN
   IF NOT es_taquilla() THEN
     RETURN NEW;
   END IF;
-  escrito := lo_escrito(to_jsonb(NEW), to_jsonb(OLD));
-  falta := coalesce(
-    rechazo_de_texto(TG_TABLE_NAME, escrito),
-    -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
-    CASE WHEN escrito ? 'numero_normal'
-              AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
-      format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
-             NEW.numero_normal::text)
-    END,
-    -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
-    CASE WHEN escrito ? 'cod_lot'
-              AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
-      format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text)
-    END,
-    CASE WHEN escrito ? 'fecha_acumulas'
-              AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
-                  IS DISTINCT FROM NEW.fecha_acumulas::text THEN
-      format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
-             NEW.fecha_acumulas::text)
-    END,
-    -- NaN, which the column takes, sorts above every number.
-    (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
-     FROM jsonb_each_text(escrito)
-     WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito', 'montoespecial')
-       AND (value::numeric < 0 OR value::numeric = 'NaN')
-     HAVING count(*) > 0),
-    CASE WHEN escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
-      format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text)
-    END);
+  -- An inserted row is written whole.
+  escrito := CASE WHEN TG_OP = 'INSERT' THEN to_jsonb(NEW)
+                  ELSE lo_escrito(to_jsonb(NEW), to_jsonb(OLD)) END;
+  -- Each check by itself, in this order: as one expression with a query in it, each row ran it
+  -- as a query of its own, which planned the functions it calls anew and cost a sale more than
+  -- its lines' checks. A function that reads a table is planned anew in each transaction, for
+  -- each accumulation table, so the usual row is judged without one: its texts clean together,
+  -- its lottery's and seller's codes spelled as the house does; only another is looked at as the
+  -- functions do.
+  IF NOT texto_limpio(concat(NEW.codvendedor, NEW.usuario, NEW.cod_lot, NEW.fecha_acumulas,
+                             NEW.numero_normal, NEW.especial, NEW.jugada)) THEN
+    falta := rechazo_de_texto(TG_TABLE_NAME, escrito);
+  END IF;
+  -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
+  IF falta IS NULL AND escrito ? 'numero_normal'
+     AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
+    falta := format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
+                    NEW.numero_normal::text);
+  END IF;
+  -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
+  IF falta IS NULL AND escrito ? 'cod_lot'
+     AND NOT (tabla_acumulado(rtrim(NEW.cod_lot)) = TG_TABLE_NAME
+              AND EXISTS (SELECT FROM loterias WHERE cod_lot = rtrim(NEW.cod_lot)))
+     AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
+    falta := format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text);
+  END IF;
+  -- Today's, which a sale writes, is a date without asking fecha_o_nulo(), whose block costs a
+  -- subtransaction.
+  IF falta IS NULL AND escrito ? 'fecha_acumulas'
+     AND NEW.fecha_acumulas::text IS DISTINCT FROM to_char(current_date, 'DD/MM/YYYY')
+     AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
+         IS DISTINCT FROM NEW.fecha_acumulas::text THEN
+    falta := format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
+                    NEW.fecha_acumulas::text);
+  END IF;
+  -- NaN, which the column takes, sorts above every number.
+  IF falta IS NULL THEN
+    falta := (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
+              FROM jsonb_each_text(escrito)
+              WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito',
+                            'montoespecial')
+                AND (value::numeric < 0 OR value::numeric = 'NaN')
+              HAVING count(*) > 0);
+  END IF;
+  IF falta IS NULL AND escrito ? 'codvendedor'
+     AND NOT EXISTS (SELECT FROM vendedor WHERE codvendedor = rtrim(NEW.codvendedor))
+     AND vendedor_de(NEW.codvendedor) IS NULL THEN
+    falta := format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text);
+  END IF;
   IF falta IS NOT NULL THEN
     RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
   END IF;

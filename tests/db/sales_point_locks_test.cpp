@@ -284,6 +284,23 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
+// A sale holds its seller's summary of the date from where its lines are added to it, not from its
+// ticket on: another sale of the seller meanwhile is stored without waiting for it, and both count.
+TEST_F(SalesPointLocksTest, ASaleHoldsItsSellersSummaryOnlyFromItsLines) {
+  const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
+  const QStringList held = saleWith(open).split("; ");
+  QString other;
+  point_.transaction([&] {
+    run(point_, held[0]);  // the ticket alone
+    other = fromOtherSalesPoint(
+        saleWith(open, {{"nroticket", "'0000000078'"}, {"serial", "'S78'"}}) + "; SELECT 'sold'");
+    run(point_, held[1]);
+  });
+  EXPECT_EQ(other, "sold");
+  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VA001'"), "3");
+  EXPECT_THAT(discrepancies(), IsEmpty());
+}
+
 // The login locks no whole table it writes, and a row of the accumulation tables that it holds
 // open stops neither the on-line monitor, which only reads, nor "Limpiar Ventas". A sales point
 // that holds up nothing of it keeps its transaction, however long.
