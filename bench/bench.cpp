@@ -6,6 +6,9 @@
 #include <array>
 #include <iostream>
 
+#include "platform/system/files.h"
+#include "support/script.h"
+
 namespace quimbara::test {
 namespace {
 
@@ -24,11 +27,30 @@ double median(const std::function<double()>& repetition) {
   return times[times.size() / 2];
 }
 
+}  // namespace
+
 void printRow(const QStringList& cells) {
+  static bool headed = false;
+  if (!std::exchange(headed, true)) {
+    std::cout << "| operation | median | ratio | limit |  |\n| --- | --- | --- | --- | --- |\n";
+  }
   std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
 }
 
-}  // namespace
+double medianOf(QList<double> figures) {
+  std::ranges::sort(figures);
+  const auto middle = figures.size() / 2;
+  return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+QString benchSql(const QString& name) {
+  return sys::readText(inSource("bench/sql/" + name + ".sql"));
+}
+
+QString bareCopies(const QStringList& tables) {
+  return benchSql("bare_copies") +
+         QString("; SELECT pg_temp.bare_copies('{%1}')").arg(tables.join(','));
+}
 
 void Bench::measure(const QString& what, Limit limit, const ui::Handler& work,
                     const ui::Handler& prepare) {
@@ -37,15 +59,17 @@ void Bench::measure(const QString& what, Limit limit, const ui::Handler& work,
 
 void Bench::measureRolledBack(const QString& what, Limit limit, const ui::Handler& work,
                               const ui::Handler& prepare) {
-  print(what, limit, median([&] {
-          double time = 0;
-          sesion().conexion.transaction([&] {
-            sesion().conexion.execute("SAVEPOINT bench");
-            time = timeOf(prepare, work);
-            sesion().conexion.execute("ROLLBACK TO bench");
-          });
-          return time;
-        }));
+  print(what, limit, median([&] { return timeRolledBack(work, prepare); }));
+}
+
+double Bench::timeRolledBack(const ui::Handler& work, const ui::Handler& prepare) {
+  double time = 0;
+  sesion().conexion.transaction([&] {
+    sesion().conexion.execute("SAVEPOINT bench");
+    time = timeOf(prepare, work);
+    sesion().conexion.execute("ROLLBACK TO bench");
+  });
+  return time;
 }
 
 void Bench::measureOpening(const QString& window, const ui::Handler& request, Limit limit) {
@@ -80,8 +104,6 @@ double Bench::floorTime() {
             "SELECT sum(monto_normal) FROM tickdeta WHERE fechaticket = current_date");
       });
     });
-    printRow({"operation", "median", "ratio", "limit", ""});
-    printRow({"---", "---", "---", "---", "---"});
     printRow({"floor F", QString::number(floor, 'f', 1) + " ms", "1 F", "", ""});
     return floor;
   }();

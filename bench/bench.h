@@ -12,6 +12,15 @@ struct Limit {
 constexpr Limit floors(double times) { return {times, true}; }
 constexpr Limit milliseconds(double amount) { return {amount, false}; }
 
+// One row of the table: what, its figure, its ratio, its limit and whether it is within it.
+void printRow(const QStringList& cells);
+double medianOf(QList<double> figures);
+
+// The statements of a file of bench/sql/, which scripts/instructions runs too.
+QString benchSql(const QString& name);
+// Makes "<table>_bare" of each table, the same without our triggers (bench/sql/bare_copies.sql).
+QString bareCopies(const QStringList& tables);
+
 // Logged in on the large house itself, which later runs use again: leave it as it was found.
 class Bench : public EmptyHouseTest {
  protected:
@@ -24,6 +33,8 @@ class Bench : public EmptyHouseTest {
   // The same for writes, on the program's connection: each repetition is rolled back.
   void measureRolledBack(const QString& what, Limit limit, const ui::Handler& work,
                          const ui::Handler& prepare = {});
+  // The time of one such repetition, in milliseconds.
+  double timeRolledBack(const ui::Handler& work, const ui::Handler& prepare = {});
   // From the request to the painted window; it is closed before each repetition.
   void measureOpening(const QString& window, const ui::Handler& request = {},
                       Limit limit = milliseconds(100));

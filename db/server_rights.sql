@@ -24,6 +24,14 @@ REVOKE EXECUTE ON FUNCTION pg_catalog.pg_terminate_backend(integer, bigint),
 GRANT EXECUTE ON FUNCTION pg_catalog.pg_terminate_backend(integer, bigint),
                           pg_catalog.pg_cancel_backend(integer) TO :"login";
 
+-- A large object is the server's, not a table's: nothing of the house owns or cleans one that a
+-- sales point made, and it would stay for good. In this database only the program's login may make
+-- one, which a restored dump may hold. The server's lo_import is the superuser's already.
+REVOKE EXECUTE ON FUNCTION pg_catalog.lo_creat(integer), pg_catalog.lo_create(oid),
+                           pg_catalog.lo_from_bytea(oid, bytea) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION pg_catalog.lo_creat(integer), pg_catalog.lo_create(oid),
+                          pg_catalog.lo_from_bytea(oid, bytea) TO :"login";
+
 -- From another database a sales point could still end the others' sessions; every database lets
 -- PUBLIC connect unless told otherwise, postgres and template1 included. On the house's own server
 -- only the superuser, and the logins each house's database names, connect. A shared server's other
@@ -55,7 +63,8 @@ $$;
 -- Whether a role can be nothing but the house's sales points': one with no attribute beyond
 -- logging in, member of no role, owner of nothing, with no right in another database, that only
 -- this database lets connect by name. So what is done to it gives the house's login no more than
--- what that login granted.
+-- what that login granted. Large objects of this database that a sales point made before it was
+-- refused them are no reason to take it for another's: they are listed (db/checks/).
 CREATE OR REPLACE FUNCTION servidor.solo_taquilla(rol name) RETURNS boolean
 LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
   SELECT rol <> servidor.casa() AND EXISTS (
@@ -66,7 +75,10 @@ LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
       AND NOT EXISTS (SELECT FROM pg_shdepend s
                       WHERE s.refclassid = 'pg_authid'::regclass AND s.refobjid = r.oid
                         AND (s.deptype = 'o' OR s.dbid NOT IN (0, (SELECT oid FROM pg_database
-                                                 WHERE datname = current_database()))))
+                                                 WHERE datname = current_database())))
+                        AND NOT (s.classid = 'pg_largeobject'::regclass
+                                 AND s.dbid = (SELECT oid FROM pg_database
+                                               WHERE datname = current_database())))
       AND NOT EXISTS (SELECT FROM pg_database d, aclexplode(d.datacl) a
                       WHERE d.datname <> current_database() AND a.grantee = r.oid
                         AND a.privilege_type = 'CONNECT'))
@@ -170,11 +182,62 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   WHERE g.estado IS DISTINCT FROM servidor.estado_de_login(g.rol)
 $$;
 
--- Limits each login's connections, so that the back office always connects, and makes the house's
--- login a member of each, so that it can end a sales point's transaction that holds it up. The
--- logins together get three quarters of the connections that the server gives to whoever is no
--- superuser, in equal shares; the last quarter is the back office's. A login not kept yet is kept
--- as it is; one no longer given is forgotten.
+-- The sales points' logins of every house on the server, as ceder_taquillas() leaves them: a role
+-- with no attribute beyond logging in, member of no role, owner of no database, that one database
+-- lets connect by a grant of its own, and whose owner is a member of it.
+CREATE OR REPLACE FUNCTION servidor.taquillas_del_servidor() RETURNS SETOF oid
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT r.oid FROM pg_roles r
+  WHERE r.rolcanlogin AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb
+                               OR r.rolreplication OR r.rolbypassrls)
+    AND NOT EXISTS (SELECT FROM pg_auth_members m WHERE m.member = r.oid)
+    AND NOT EXISTS (SELECT FROM pg_database d WHERE d.datdba = r.oid)
+    AND (SELECT count(*) FROM pg_database d, aclexplode(d.datacl) a
+         WHERE a.grantee = r.oid AND a.privilege_type = 'CONNECT') = 1
+    AND EXISTS (SELECT FROM pg_database d, aclexplode(d.datacl) a, pg_auth_members m
+                WHERE a.grantee = r.oid AND a.privilege_type = 'CONNECT'
+                  AND m.roleid = r.oid AND m.member = d.datdba)
+$$;
+
+-- Limits the connections of every house's sales points' logins on the server, so that every
+-- house's back office always connects: together they get three quarters of the connections that
+-- the server gives to whoever is no superuser, in equal shares; the last quarter is the back
+-- offices'. Each house does it for all whenever it gives its own (ceder_taquillas()), and
+-- scripts/db when it creates, upgrades or restores one: a second house, or a restored third, that
+-- gave its own three quarters would leave no back office room. Run by one house at a time, since
+-- two that changed one login at once would fail.
+CREATE OR REPLACE FUNCTION servidor.repartir_conexiones(propias name[] DEFAULT '{}')
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  libres integer := current_setting('max_connections')::integer
+                    - current_setting('superuser_reserved_connections')::integer;
+  logins oid[];
+  limite integer;
+  taquilla name;
+BEGIN
+  IF session_user <> servidor.casa() THEN
+    RAISE EXCEPTION 'Solo % reparte las conexiones de %', servidor.casa(), current_database();
+  END IF;
+  LOCK TABLE pg_authid IN SHARE ROW EXCLUSIVE MODE;
+  logins := ARRAY(SELECT servidor.taquillas_del_servidor()
+                  UNION SELECT oid FROM pg_roles WHERE rolname = ANY (propias));
+  limite := greatest(1, libres * 3 / 4 / greatest(1, cardinality(logins)));
+  FOR taquilla IN SELECT rolname FROM pg_roles
+                  WHERE oid = ANY (logins) AND rolconnlimit <> limite LOOP
+    EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', taquilla, limite);
+  END LOOP;
+END $$;
+
+-- The most that one session of a sales points' login writes to temporary files (a sort or a hash
+-- that does not fit in memory); past it the statement fails. Without it one query could fill the
+-- disk that the house is on. Only the superuser may set or lift it, in a session too.
+CREATE OR REPLACE FUNCTION servidor.limite_temporales() RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT '128MB' $$;
+
+-- Limits each login's connections (repartir_conexiones()) and temporary files, and makes the
+-- house's login a member of each, so that it can end a sales point's transaction that holds it up.
+-- A login not kept yet is kept as it is, and one kept before keeps its limit of temporary files
+-- too; one no longer given is forgotten.
 --
 -- It reads only the catalogs, and takes only a role that can be nothing but the house's sales
 -- points' (solo_taquilla()).
@@ -182,19 +245,18 @@ CREATE OR REPLACE FUNCTION servidor.ceder_taquillas(roles name[]) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   casa name := servidor.casa();
-  libres integer := current_setting('max_connections')::integer
-                    - current_setting('superuser_reserved_connections')::integer;
-  limite integer := greatest(1, libres * 3 / 4 / greatest(1, cardinality(roles)));
   taquilla name;
 BEGIN
   IF session_user <> casa THEN
     RAISE EXCEPTION 'Solo % cede las taquillas de %', casa, current_database();
   END IF;
+  LOCK TABLE pg_authid IN SHARE ROW EXCLUSIVE MODE;  -- before any role is changed
   FOREACH taquilla IN ARRAY roles LOOP
     IF NOT servidor.solo_taquilla(taquilla) THEN
       RAISE EXCEPTION 'El rol % no es solo de las taquillas de %', taquilla, current_database();
     END IF;
-    EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', taquilla, limite);
+    EXECUTE format('ALTER ROLE %I SET temp_file_limit = %L', taquilla,
+                   servidor.limite_temporales());
     EXECUTE format('GRANT %I TO %I', taquilla, casa);
   END LOOP;
   DELETE FROM servidor.logins_guardados
@@ -202,8 +264,22 @@ BEGIN
   INSERT INTO servidor.logins_guardados
   SELECT oid, servidor.estado_de_login(oid) FROM pg_roles WHERE rolname = ANY (roles)
   ON CONFLICT DO NOTHING;
+  -- The limit in the kept settings as ALTER ROLE put it in the login's: in place of the one
+  -- before, else last.
+  UPDATE servidor.logins_guardados g
+  SET estado = jsonb_set(g.estado, '{ajustes,0}', CASE
+        WHEN g.estado->'ajustes'->'0' @? '$[*] ? (@ like_regex "^temp_file_limit=" flag "i")'
+        THEN (SELECT jsonb_agg(CASE WHEN a ILIKE 'temp_file_limit=%' THEN l.ajuste ELSE a END
+                               ORDER BY n)
+              FROM jsonb_array_elements_text(g.estado->'ajustes'->'0') WITH ORDINALITY AS x (a, n))
+        ELSE coalesce(g.estado->'ajustes'->'0', '[]') || to_jsonb(l.ajuste) END)
+  FROM (SELECT s.setrole, a AS ajuste FROM pg_db_role_setting s, unnest(s.setconfig) a
+        WHERE s.setdatabase = 0 AND a ILIKE 'temp_file_limit=%') AS l
+  WHERE l.setrole = g.rol AND g.rol IN (SELECT oid FROM pg_roles WHERE rolname = ANY (roles));
+  PERFORM servidor.repartir_conexiones(roles);
 END $$;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA servidor FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION servidor.ceder_taquillas, servidor.guardar_taquilla,
-                          servidor.restituir_taquillas, servidor.taquillas_cambiadas TO :"login";
+                          servidor.restituir_taquillas, servidor.taquillas_cambiadas,
+                          servidor.repartir_conexiones TO :"login";
 COMMIT;

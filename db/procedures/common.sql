@@ -73,25 +73,67 @@ CREATE FUNCTION horas_validas(horas text[]) RETURNS boolean LANGUAGE sql IMMUTAB
                      WHERE NOT en_blanco(hora) AND hora_o_nulo(hora) IS NULL)
 $$;
 
--- The server's clock, whatever time zone a session sets: every date and time the house decides
--- comes from here. Both read the clock in the zone in force when they are made, which scripts/db
--- does on the server's own settings, so a changed server zone takes effect at the next upgrade.
--- The zone is written into their text, and not set around each call, so that a query inlines
--- them as plain expressions (a SET clause made hoy() ten times dearer than current_date, on
--- every row that compares with it). ahora() is the moment it is called, not the start of the
--- transaction, so that a check made as a row is stored sees that moment. en_el_reloj() reads a
--- moment that the server gives (a commit's) on that clock.
+-- The house's clock: every date and time the house decides is a moment of the server's read on it,
+-- by en_el_reloj(), or for now by ahora() and hoy(). It is the server's clock whatever time zone a
+-- session sets: it reads the moment in the zone in force when it is made, which scripts/db does on
+-- the server's own settings, so a changed server zone takes effect at the next upgrade. The zone is
+-- written into its text, and not set around each call, so that a query inlines it as a plain
+-- expression (a SET clause made hoy() ten times dearer than current_date, on every row that
+-- compares with it).
+--
+-- A test sets the clock of its own sessions (fijar_reloj()): only a session that names the key of
+-- one in quimbara.reloj reads it, and asking whether it does is all that the others pay. A sales
+-- point may name any key, but only the program's login keeps them (schema 023).
+--
+-- ahora() is the moment it is called, and hoy() the date as the statement that asks began: never
+-- the start of the transaction, so that one held open past midnight, or past a draw's closing, is
+-- judged by the moment of what it does. hoy() is stable, so that a query compares its rows with one
+-- date, and it is inlined into them. A patience (locks.sql) counts the server's own time.
+
+-- How far the test clock that the session names stood from the server's at that moment.
+CREATE FUNCTION desvio_de_prueba(momento timestamptz) RETURNS interval
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce((SELECT desvio FROM relojes_de_prueba
+                   WHERE clave = current_setting('quimbara.reloj') AND desde <= momento
+                   ORDER BY desde DESC LIMIT 1),
+                  interval '0')
+$$;
+
+-- The same, or none without asking for a session that names no clock. The moment is used once,
+-- so that a volatile one (clock_timestamp()) still lets the planner inline this.
+CREATE FUNCTION desvio_del_reloj(momento timestamptz) RETURNS interval
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN current_setting('quimbara.reloj', true) IS NULL THEN interval '0'
+              ELSE desvio_de_prueba(momento) END
+$$;
+
 DO $do$
 BEGIN
   EXECUTE format($f$
-    CREATE FUNCTION ahora() RETURNS timestamp LANGUAGE sql VOLATILE
-    AS $$ SELECT clock_timestamp() AT TIME ZONE %1$L $$;
-    CREATE FUNCTION hoy() RETURNS date LANGUAGE sql STABLE PARALLEL SAFE
-    AS $$ SELECT (now() AT TIME ZONE %1$L)::date $$;
     CREATE FUNCTION en_el_reloj(momento timestamptz) RETURNS timestamp
-    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT momento AT TIME ZONE %1$L $$;
+    LANGUAGE sql STABLE PARALLEL SAFE AS $$
+      SELECT (momento AT TIME ZONE %1$L) + desvio_del_reloj(momento)
+    $$;
+    -- en_el_reloj(clock_timestamp()), written out: en_el_reloj() uses its moment twice, and the
+    -- planner inlines no function that uses a volatile argument twice (a commit's moment is one).
+    CREATE FUNCTION ahora() RETURNS timestamp LANGUAGE sql VOLATILE AS $$
+      SELECT (clock_timestamp() AT TIME ZONE %1$L) + desvio_del_reloj('infinity')
+    $$;
+    -- Sets a test's clock to read `momento` now, and to run on from it, and gives the key that a
+    -- session names to read it: SET quimbara.reloj = 'key'. With a key, moves that clock, for
+    -- every session that names it, from now on.
+    CREATE FUNCTION fijar_reloj(momento timestamp, xclave text DEFAULT NULL) RETURNS text
+    LANGUAGE sql AS $$
+      INSERT INTO relojes_de_prueba (clave, desde, desvio)
+      SELECT coalesce(xclave, gen_random_uuid()::text), ya, momento - (ya AT TIME ZONE %1$L)
+      FROM (SELECT clock_timestamp()) AS c (ya)
+      RETURNING clave
+    $$;
   $f$, current_setting('TimeZone'));
 END $do$;
+
+CREATE FUNCTION hoy() RETURNS date
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT en_el_reloj(statement_timestamp())::date $$;
 
 -- Fills, from the server's clock, each column that an insert leaves out (a sale's are filled by
 -- preparar_ticket(), more cheaply than this can). The trigger's arguments

@@ -80,13 +80,13 @@ CREATE FUNCTION tomar_claves_de_venta(vendedor text, nroticket text, fecha date)
 LANGUAGE plpgsql AS $$
 DECLARE
   venta text := clave_de_ticket(vendedor, nroticket);  -- none for a void
-  resumen text := clave_de_resumen(vendedor, fecha);
+  resumen text := clave_de_resumen(vendedor, fecha);  -- none for a sale's ticket (sales.sql)
 BEGIN
   -- Each tried first, without the patience's dearer machinery, since it is seldom held.
   IF venta IS NOT NULL AND NOT pg_try_advisory_xact_lock(llave_de(venta)) THEN
     PERFORM con_paciencia('clave', venta);
   END IF;
-  IF NOT pg_try_advisory_xact_lock(llave_de(resumen)) THEN
+  IF resumen IS NOT NULL AND NOT pg_try_advisory_xact_lock(llave_de(resumen)) THEN
     PERFORM con_paciencia('clave', resumen);
   END IF;
 END $$;

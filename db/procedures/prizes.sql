@@ -51,19 +51,22 @@ LANGUAGE sql STABLE AS $$
        AS f (fecha, dia)
   CROSS JOIN loterias l
   LEFT JOIN premiar r ON r.fechapremio = f.fecha AND r.cod_lot = l.cod_lot,
-  LATERAL (SELECT (ARRAY[dia_1, dia_2, dia_3, dia_4, dia_5, dia_6, dia_7])[f.dia] = 'S',
+  LATERAL (SELECT juega_el(l, f.fecha),
                   (ARRAY[hora_1, hora_2, hora_3, hora_4, hora_5, hora_6, hora_7])[f.dia],
-                  r.cod_lot IS NOT NULL) AS d (se_vende, cierre, premiado),
+                  cierre_del_sorteo(l, f.fecha), r.cod_lot IS NOT NULL)
+          AS d (se_vende, cierre, cierra, premiado),
   LATERAL (SELECT min(le.especial) FROM lotespec le WHERE le.cod_lot = l.cod_lot) AS e (codigo)
   WHERE (d.se_vende OR d.premiado)
     AND CASE xfiltro
           WHEN '1' THEN true
           WHEN '2' THEN d.premiado
           WHEN '3' THEN NOT d.premiado
-          WHEN '4' THEN NOT d.premiado
-                    AND (f.fecha, d.cierre) <= (hoy(), to_char(ahora(), 'HH24:MI:SS'))
+          -- Closed as a sale's line is closed: a day before today, or past the closing time
+          -- that cierre_de() reads ('9:00' is before '10:00'). An empty one sets no limit, so
+          -- its draw waits from the day's start.
+          WHEN '4' THEN NOT d.premiado AND (f.fecha < hoy() OR d.cierra <= ahora())
         END
-  ORDER BY CASE xfiltro WHEN '4' THEN d.cierre END, l.cod_lot
+  ORDER BY CASE xfiltro WHEN '4' THEN d.cierra END NULLS FIRST, l.cod_lot
 $$;
 
 -- Records or replaces the result of a draw; one without a single number withdraws it. The special
@@ -85,7 +88,6 @@ DECLARE
               prem_digito, triple_especial, terminal_especial, premio_para, premio_parb,
               premio_simple), ' +', ' ', 'g'));
   sorteo text := format('Sorteo %s del %s', loteria, to_char(fecha, 'DD/MM/YYYY'));
-  grabado timestamp;
 BEGIN
   IF xmodo IS DISTINCT FROM '0' OR fecha IS NULL OR loteria IS NULL THEN
     return_value := 1;
@@ -93,21 +95,21 @@ BEGIN
   END IF;
 
   PERFORM reservar_sorteos(fecha);
-  -- A correction replaces the row and keeps the moment the draw first had a result (poner_reloj()
-  -- fills it in for a new one): it changes what the draw pays, not when it had a result.
-  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria RETURNING grabado_el INTO grabado;
+  -- A correction, or a withdrawal and a new result, replaces the row; the new one keeps what the
+  -- draw's first result closed (cerrar_sorteo()).
+  DELETE FROM premiar WHERE fechapremio = fecha AND cod_lot = loteria;
   IF numeros = '' THEN
     PERFORM registrar_uso(xoperador, 'ELIMINAR', sorteo);
   ELSE
     INSERT INTO premiar (cod_lot, fechapremio, operador, especial, jugada, pri_triple, seg_triple,
                          ter_triple, pri_terminal, seg_terminal, ter_terminal, prem_digito,
                          triple_especial, terminal_especial, premio_para, premio_parb,
-                         premio_simple, grabado_el)
+                         premio_simple)
     VALUES (loteria, fecha, coalesce(operador_de(xoperador), xoperador), jugada_especial, detalle,
             sin_blancos(pri_triple), sin_blancos(seg_triple), sin_blancos(ter_triple),
             sin_blancos(pri_terminal), sin_blancos(seg_terminal), sin_blancos(ter_terminal),
             sin_blancos(prem_digito), sin_blancos(triple_especial), sin_blancos(terminal_especial),
-            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple), grabado);
+            sin_blancos(premio_para), sin_blancos(premio_parb), sin_blancos(premio_simple));
     PERFORM registrar_uso(xoperador, 'PREMIAR', sorteo || ': ' || numeros);
   END IF;
   return_value := 0;
@@ -115,10 +117,31 @@ EXCEPTION WHEN string_data_right_truncation THEN
   return_value := 1;
 END $$;
 
--- Whether a ticket's prize may not be what its results give: a line of it belongs to a draw whose
--- result was recorded or replaced since it was last processed, or carries the prize of a result
--- since withdrawn, or counts and committed after its draw's processing looked (a sale that the
--- processing's patience did not wait for, or one the back office stored later).
+-- A draw's first result closes it for good (schema 024): every result that follows it, after a
+-- correction or a withdrawal, keeps the moment that the first was recorded, and the snapshot in
+-- which processing last judged the draw's lines. It runs after the clock's trigger (reloj), which
+-- fills the moment of a first one: the triggers of a row run in the order of their names.
+CREATE FUNCTION cerrar_sorteo() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+  INSERT INTO primeros_resultados (cod_lot, fechapremio, grabado_el)
+  VALUES (NEW.cod_lot, NEW.fechapremio, NEW.grabado_el)
+  ON CONFLICT (fechapremio, cod_lot) DO NOTHING;
+  SELECT p.grabado_el, p.juzgadas INTO NEW.grabado_el, NEW.juzgadas
+  FROM primeros_resultados p WHERE p.fechapremio = NEW.fechapremio AND p.cod_lot = NEW.cod_lot;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER sorteo_cerrado BEFORE INSERT ON premiar FOR EACH ROW
+EXECUTE FUNCTION cerrar_sorteo();
+
+-- Whether a ticket's prize may not be what its results give, or is not all known yet: a line of it
+-- belongs to a draw whose result was recorded or replaced since it was last processed, or carries
+-- the prize of a result since withdrawn, or counts and its draw has no result yet (open, or of a
+-- later date), or counts and committed after its draw's processing looked (a sale that the
+-- processing's patience did not wait for, or one the back office stored later). A ticket is paid
+-- once, so it waits for the last of its draws: paid on the first, its other lines' prizes could
+-- never be.
 CREATE FUNCTION premio_por_procesar(xvendedor text, xnroticket text) RETURNS boolean
 LANGUAGE sql STABLE AS $$
   SELECT EXISTS (
@@ -127,14 +150,15 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = xvendedor AND d.nroticket = xnroticket
       AND (r.procesado = 'N' OR (r.cod_lot IS NULL AND d.montopremio <> 0)
-           OR (NOT vista_al_procesar(d.venta, r) AND linea_cuenta(d, l, r))))
+           OR ((r.cod_lot IS NULL OR NOT vista_al_procesar(d.venta, r))
+               AND linea_cuenta(d, l, r))))
 $$;
 
 -- Every line with the prize it carries and the one it is due, which is none when it committed too
--- late to count (sales_commits.sql). For a sales point's line with no verdict kept yet, `tardia` is
--- the verdict to keep and `confirmada` when it committed; both are null for every other line. The
--- planner inlines this, so a caller's conditions reach the indexes, and the verdict is reached only
--- for the lines that they keep.
+-- late to count (sales_commits.sql). For a sales point's line of a draw with a result and with no
+-- verdict kept yet, `tardia` is the verdict to keep and `confirmada` when it committed; both are
+-- null for every other line. The planner inlines this, so a caller's conditions reach the indexes,
+-- and the verdict is reached only for the lines that they keep.
 CREATE FUNCTION premios_debidos()
 RETURNS TABLE (vendedor varchar, nroticket varchar, linea bigint, fechaticket date,
                cod_lot varchar, numero varchar, anulada boolean, montopremio numeric,
@@ -152,7 +176,8 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   LEFT JOIN vendespec ve
     ON ve.codvendedor = d.vendedor AND ve.cod_lot = d.cod_lot AND ve.especial = d.especial,
   LATERAL (SELECT linea_cuenta(d, l, r)) AS c (cuenta),
-  LATERAL (SELECT d.de_taquilla AND d.tardia IS NULL) AS j (por_juzgar)
+  LATERAL (SELECT d.de_taquilla AND d.tardia IS NULL AND r.cod_lot IS NOT NULL
+                  AND NOT juzgada_a_tiempo(d.venta, r)) AS j (por_juzgar)
 $$;
 
 CREATE FUNCTION marca_de_premio(premio numeric) RETURNS text
@@ -175,8 +200,8 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN premio > 0 THEN 'S' 
 --
 -- One pass over the day's lines, in which the rule sees only those that carry a prize or a drawn
 -- number of the date, in any lottery: a line that is due no prize is on no drawn number. Only those
--- can win, so only they are judged by when they committed: judging and writing every line of a day
--- would cost processing many times over.
+-- can win today; every other sales point's line of the chosen draws is judged by when it committed
+-- too, and written only when it came too late.
 --
 -- enable_nestloop = off makes that pass a plan of hash and merge joins: the day's lines are read
 -- once, and loterias, premiar, ven_lot, lotespec and vendespec once each, into a hash or a sort.
@@ -200,7 +225,24 @@ BEGIN
   WITH lineas AS MATERIALIZED (
     SELECT * FROM premios_debidos()
     WHERE fechaticket = fecha
-      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados)))
+      AND (montopremio <> 0 OR premiadonum <> 'N' OR cod_lot || numero = ANY (sorteados))),
+  -- Every other sales point's line of the chosen draws that this processing sees is judged too,
+  -- whatever its number, so that a correction of the result finds it judged once the server has
+  -- forgotten when it committed (sales_commits.sql). The lines in time keep their verdict in the
+  -- draw's snapshot (premiar.juzgadas, which procesepremios2() keeps), and none of them is written:
+  -- writing a day's million lines once more cost processing many times over. Those that came too
+  -- late, and those that no snapshot can tell (a line restored from a dump), keep it with
+  -- themselves. Each draw's closing time is read once, and each sale's commit time once for all
+  -- its lines: for each line, they cost processing more than all the rest.
+  sorteos AS MATERIALIZED (
+    SELECT r, cierre_del_sorteo(l, r.fechapremio) AS cierre
+    FROM premiar r JOIN loterias l ON l.cod_lot = r.cod_lot
+    WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas)),
+  confirmadas AS (
+    SELECT venta, confirmacion(venta) AS confirmada FROM tickdeta
+    WHERE fechaticket = fecha AND cod_lot = ANY (elegidas) AND de_taquilla AND tardia IS NULL
+      AND venta IS NOT NULL
+    GROUP BY venta)
   SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
   FROM (SELECT *, sum(del_ticket) FILTER (WHERE NOT anulada) OVER vendedor AS debido_vendedor,
                sum(greatest(del_ticket, montopremio)) FILTER (WHERE NOT anulada) OVER vendedor
@@ -216,6 +258,18 @@ BEGIN
          OR NOT cabe_en_monto(tope_vendedor))
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio)
          OR tardia IS NOT NULL)
+  UNION ALL
+  SELECT d.vendedor, d.nroticket, d.linea, d.montopremio, v.tardia, v.confirmada
+  FROM tickdeta d
+  JOIN sorteos s ON (s.r).cod_lot = d.cod_lot
+  LEFT JOIN confirmadas c ON c.venta = d.venta,
+  LATERAL (SELECT coalesce(d.confirmada_el, c.confirmada)) AS k (confirmada),
+  LATERAL (SELECT NOT cuenta_por_confirmacion(k.confirmada, s.cierre, (s.r).grabado_el),
+                  k.confirmada) AS v (tardia, confirmada)
+  WHERE d.fechaticket = fecha AND d.de_taquilla AND d.tardia IS NULL
+    AND NOT juzgada_a_tiempo(d.venta, s.r) AND (v.tardia OR d.venta IS NULL)
+    AND NOT EXISTS (SELECT FROM lineas x
+                    WHERE (x.vendedor, x.nroticket, x.linea) = (d.vendedor, d.nroticket, d.linea))
   UNION ALL
   SELECT vendedor, nroticket, NULL, NULL, NULL, NULL
   FROM (SELECT vendedor, nroticket, montopremio, premiado FROM tickets
@@ -253,6 +307,9 @@ DECLARE
   -- The tickets whose void came too late, which count again.
   devueltos_vendedor varchar[];
   devueltos_numero varchar[];
+  -- The tickets locked, which are all that is written.
+  bloqueados_vendedor varchar[];
+  bloqueados_numero varchar[];
 BEGIN
   IF fecha IS NULL THEN
     return_value := 1;
@@ -270,12 +327,29 @@ BEGIN
   INTO instantanea, vendedores, numeros, lineas, debidos, tardias, confirmadas
   FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
         ORDER BY xvendedor, xnroticket) ordenados;
-  PERFORM con_paciencia('tickets', vendedores, numeros);  -- to write, in key order
+  -- A void brought back may take its seller's prizes of the date past what can be stored
+  -- together: then every ticket of his that carries a prize is written, and is locked with them.
+  bloqueados_vendedor := vendedores;
+  bloqueados_numero := numeros;
+  IF true = ANY (SELECT p.tarde FROM unnest(lineas, tardias) AS p (linea, tarde)
+                 WHERE p.linea IS NULL) THEN
+    SELECT array_agg(v), array_agg(n) INTO bloqueados_vendedor, bloqueados_numero
+    FROM (SELECT * FROM unnest(vendedores, numeros)
+          UNION
+          SELECT t.vendedor, t.nroticket FROM tickets t
+          WHERE t.fechaticket = fecha AND t.montopremio <> 0
+            AND t.vendedor IN (SELECT p.v FROM unnest(vendedores, lineas, tardias) AS p (v, l, tarde)
+                               WHERE p.l IS NULL AND p.tarde)) AS k (v, n);
+  END IF;
+  PERFORM con_paciencia('tickets', bloqueados_vendedor, bloqueados_numero);  -- in key order
 
   -- A sales point's void that committed too late never took the sale out of the books: the ticket
   -- counts again, its summary follows (seguir_ticket()), and its lines are judged and get their
-  -- prizes with the rest, in every lottery, since they counted for none: together, as a ticket's
-  -- lines are booked (premios_por_corregir()).
+  -- prizes with the rest, in every lottery, since they counted for none: by the same pass, which
+  -- books its prizes with the others of the ticket and of the seller's date. That pass is made
+  -- again, only then, which a day seldom needs and only once, and written only for the tickets
+  -- locked above; a line that it finds committed since the snapshot is left to the next
+  -- processing (premio_por_procesar()).
   WITH juzgadas AS (
     UPDATE tickets t
     SET anulacion_tardia = v.tardia, anulacion_confirmada_el = v.confirmada,
@@ -288,20 +362,13 @@ BEGIN
   SELECT array_agg(vendedor), array_agg(nroticket) INTO devueltos_vendedor, devueltos_numero
   FROM juzgadas WHERE tardia;
   IF devueltos_vendedor IS NOT NULL THEN
-    SELECT array_agg(v), array_agg(n), array_agg(l), array_agg(d), array_agg(t), array_agg(c)
+    SELECT array_agg(xvendedor), array_agg(xnroticket), array_agg(xlinea), array_agg(xdebido),
+           array_agg(xtardia), array_agg(xconfirmada)
     INTO vendedores, numeros, lineas, debidos, tardias, confirmadas
-    FROM (SELECT * FROM unnest(vendedores, numeros, lineas, debidos, tardias, confirmadas)
-                        AS p (v, n, l, d, t, c)
-          WHERE (v, n) NOT IN (SELECT * FROM unnest(devueltos_vendedor, devueltos_numero))
-          UNION ALL
-          SELECT vendedor, nroticket, linea,
-                 CASE WHEN cabe_en_monto(sum(premio_asentable(debido))
-                                           OVER (PARTITION BY vendedor, nroticket))
-                      THEN premio_asentable(debido) ELSE 0 END,
-                 tardia, confirmada
-          FROM premios_debidos()
-          WHERE (vendedor, nroticket) IN (SELECT * FROM unnest(devueltos_vendedor,
-                                                               devueltos_numero))) todas;
+    FROM (SELECT p.* FROM premios_por_corregir(fecha, elegidas) p
+          WHERE (p.xvendedor, p.xnroticket)
+                IN (SELECT * FROM unnest(bloqueados_vendedor, bloqueados_numero))
+          ORDER BY xvendedor, xnroticket) ordenados;
   END IF;
 
   -- A ticket may have been voided while its lock was awaited. A verdict, once kept, stands.
@@ -324,8 +391,14 @@ BEGIN
   WHERE t.vendedor = k.vendedor AND t.nroticket = k.nroticket
     AND (t.montopremio, t.premiado) <> (s.suma, marca_de_premio(s.suma));
 
-  UPDATE premiar SET procesado = 'S', visto = instantanea, visto_por = pg_current_xact_id()
-  WHERE fechapremio = fecha AND cod_lot = ANY (elegidas);
+  WITH procesados AS (
+    UPDATE premiar
+    SET procesado = 'S', visto = instantanea, visto_por = pg_current_xact_id(),
+        juzgadas = instantanea
+    WHERE fechapremio = fecha AND cod_lot = ANY (elegidas)
+    RETURNING cod_lot)
+  UPDATE primeros_resultados SET juzgadas = instantanea
+  WHERE fechapremio = fecha AND cod_lot IN (SELECT cod_lot FROM procesados);
   PERFORM registrar_uso(xoperador, 'PROCESAR',
                         format('Premios del %s: %s', to_char(fecha, 'DD/MM/YYYY'),
                                CASE WHEN en_blanco(xcod_lotp) THEN 'todas las loterias'

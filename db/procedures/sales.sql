@@ -7,6 +7,70 @@
 --
 -- A sales point may run none of the house's functions (salespoints_rights.sql), so every trigger
 -- of its writes runs with its owner's rights, on a search path that the login cannot change.
+--
+-- The life of a sale, in one transaction in read committed:
+--  1. INSERT INTO tickets. `preparar` (preparar_ticket(), before the row) fills in what the sale
+--     leaves out by the server's clock and spells the seller as the house does. For a sales point
+--     it refuses a text that would show other than it reads (salespoints_texts.sql), then a ticket
+--     that is not a new sale by one of the seller's users (rechazo_de_venta()) or of no amount; it
+--     waits for a result of the date being recorded or processed (compartir_sorteos(),
+--     prizes.sql) and for another sale of the same ticket, the patience at most (locks.sql). After
+--     the row, the foreign keys; then `pago_al_vender` books a payment of a ticket stored paid,
+--     which only the back office may store (tickets_payment.sql).
+--  2. INSERT INTO tickdeta, best in one statement. `preparar` (preparar_linea(), before each row)
+--     spells the codes, reckons the line's kind, commission and prize bound, and marks it with its
+--     transaction, by which it counts (sales_commits.sql). A sales point's line is refused by what
+--     it holds itself (rechazo_de_linea(): its texts, amount and number, a kind or a day that its
+--     lottery does not play, a prize too large to store, and its date and closing time by the
+--     clock as it is stored); one for a ticket of another transaction, at once. After the
+--     statement, in the order of their names: `admitir_altas` (admitir_lineas()) judges the
+--     statement's lines with the others of their ticket (its total, their prizes together) and
+--     refuses one on a draw that has a result; then `resumir_altas` (resumir_lineas()) adds them
+--     to the seller's summary of the date, at once or waiting the patience for a sales point that
+--     holds its row (locks.sql), and there `revisar_alta` or `revisar_cambio` (sales_bounds.sql)
+--     refuses the sale when the seller's date could then not store its sales or prizes. The
+--     checks come first by their name, so that a sale they refuse waits for no other sales
+--     point's summary; the bounds of the summary come last, once its row is locked, so that two
+--     sales of one seller and date are judged together.
+--  3. The accumulation rows, which `revisar` (revisar_acumulado()) holds to the contract.
+--  4. COMMIT. `cuadrar` (cuadrar_ticket(), deferred) refuses a ticket that is not the sum of its
+--     lines: they are stored after it. Its lines count for a prize as the sale commits: processing
+--     judges them by when that was (sales_commits.sql).
+--
+-- The life of a void, an UPDATE of the ticket's estadoticket to 'ELI' and its usuario_anulacion:
+--  1. `preparar` (preparar_ticket(), before the row) refuses, for a sales point, a text that would
+--     show other than it reads, a write of any other than a void, a paid ticket, and a void after
+--     the ticket's first draw closed or had a result, past the seller's minutes or in the name of
+--     none of his users (rechazo_de_anulacion()); it writes who voided and when by the server, waits
+--     for the seller's summary the patience at most, and marks the void with its transaction.
+--  2. After the row, in the order of their names: `pago` books a payment (only when `pagado`
+--     becomes 'S', never in a void); `seguir` (seguir_ticket()) voids the lines, whose
+--     `resumir_cambios` takes them out of the seller's summary (their `preparar` runs only when a
+--     line's number or amount is written). A void never grows its bounds, so
+--     `revisar_cambio` judges nothing; what the void frees of them is judged by the next sale
+--     (retiene_topes(), sales_commits.sql).
+--  3. The accumulation rows are taken back, as the sale wrote them.
+--  4. COMMIT. The void counts as it commits: processing brings back the ticket of one that came
+--     too late (procesepremios2()).
+--
+-- The triggers of these tables, as PostgreSQL fires them: for each event before each row, after
+-- each row (the foreign keys' own first), after the statement, and deferred ones at the commit;
+-- within each, in the order of their names. A test holds this list to pg_trigger.
+--
+--   tickets         INSERT  before each row      preparar
+--   tickets         INSERT  after each row       pago_al_vender
+--   tickets         INSERT  at commit            cuadrar
+--   tickets         UPDATE  before each row      preparar
+--   tickets         UPDATE  after each row       pago
+--   tickets         UPDATE  after each row       seguir
+--   tickdeta        INSERT  before each row      preparar
+--   tickdeta        INSERT  after the statement  admitir_altas
+--   tickdeta        INSERT  after the statement  resumir_altas
+--   tickdeta        UPDATE  before each row      preparar
+--   tickdeta        UPDATE  after the statement  resumir_cambios
+--   tickdeta        DELETE  after the statement  resumir_bajas
+--   resumen_diario  INSERT  after each row       revisar_alta
+--   resumen_diario  UPDATE  after each row       revisar_cambio
 
 CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
@@ -101,8 +165,10 @@ BEGIN
         USING ERRCODE = 'check_violation';
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
-    -- Another sale of the same ticket waits for this one the patience at most (locks.sql).
-    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NEW.fechaticket);
+    -- Another sale of the same ticket waits for this one the patience at most (locks.sql). The
+    -- seller's summary is held from where the lines are added to it (resumir_lineas()), not from
+    -- here: the other sales of the seller wait for this one only from there to its commit.
+    PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NULL);
   END IF;
   RETURN NEW;
 END $$;
@@ -133,11 +199,11 @@ $$;
 
 -- Why a sales point may not void ticket t at the moment given; null when it may. A void after the
 -- draw would make betting free: sell, see the result, void the losers. So it is refused once any
--- of the ticket's draws has closed, by the rules that refuse a line (rechazo_de_linea()), or has a
--- result; once more minutes have passed since the database stored the sale than the seller, else
--- the house, allows (minutos_para_anular()); and in any name but one of the seller's users, as a
--- payment (pagador_de()). The ticket's own date and time are the sales point's to write, so the
--- minutes count from when its lines were stored.
+-- of the ticket's draws has closed, by the rules that refuse a line (rechazo_de_linea()), or has
+-- had a result, withdrawn since or not; once more minutes have passed since the database stored
+-- the sale than the seller, else the house, allows (minutos_para_anular()); and in any name but
+-- one of the seller's users, as a payment (pagador_de()). The ticket's own date and time are the
+-- sales point's to write, so the minutes count from when its lines were stored.
 CREATE FUNCTION rechazo_de_anulacion(t tickets, cuando timestamp) RETURNS text
 LANGUAGE sql STABLE AS $$
   SELECT CASE
@@ -163,7 +229,7 @@ LANGUAGE sql STABLE AS $$
                   FILTER (WHERE d.fechaticket = cuando::date
                             AND cuando::time > cierre_de(l, d.fechaticket)))[1] AS cerrada,
                (array_agg(d.cod_lot ORDER BY d.linea)
-                  FILTER (WHERE EXISTS (SELECT FROM premiar r
+                  FILTER (WHERE EXISTS (SELECT FROM primeros_resultados r
                                         WHERE r.fechapremio = d.fechaticket
                                           AND r.cod_lot = d.cod_lot)))[1] AS con_resultado,
                minutos_para_anular(t.vendedor) AS minutos
@@ -195,6 +261,29 @@ CREATE TRIGGER seguir AFTER UPDATE OF estadoticket, fechaticket ON tickets FOR E
 WHEN ((OLD.estadoticket = 'ELI') <> (NEW.estadoticket = 'ELI') OR OLD.fechaticket <> NEW.fechaticket)
 EXECUTE FUNCTION seguir_ticket();
 
+-- Whether a lottery draws on a date: it is sold on that weekday (dia_N, as the draws' list reads
+-- it, premiappalweb()).
+CREATE FUNCTION juega_el(l loterias, fecha date) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT (ARRAY[l.dia_1, l.dia_2, l.dia_3, l.dia_4, l.dia_5, l.dia_6,
+                l.dia_7])[extract(isodow FROM fecha)] = 'S'
+$$;
+
+-- Whether a lottery plays a kind of line (clase_de_linea()), as the lottery editor's flags say: a
+-- digit by "Jugar por Digito", a triple by "Jugar en Forma Normal", a terminal by that or as an
+-- animal, a combo only in a draw of two animals (a Limite Número B above 0: a single animal's
+-- draw pays terminals only), and a special play only among the lottery's own (lotespec, `le`).
+CREATE FUNCTION juega_la_clase(l loterias, clase text, le lotespec) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(CASE clase
+    WHEN 'Dg' THEN l.juegadigito = 'S'
+    WHEN 'Tp' THEN l.jueganormal = 'S'
+    WHEN 'Te' THEN 'S' IN (l.jueganormal, l.juegapar)
+    WHEN 'Co' THEN l.juegapar = 'S' AND l.lim_numb > 0
+    ELSE l.juegaespecial = 'S' AND le.cod_lot IS NOT NULL
+  END, false)
+$$;
+
 -- Why a sales point's line d is refused by what it holds itself; null when it is not. No
 -- sales-point program would send such a line (docs/sales-points.md). `cierre` is its draw's
 -- closing time on its date (cierre_de()). A single expression, which the planner inlines into
@@ -216,6 +305,17 @@ RETURNS text LANGUAGE sql STABLE AS $$
     WHEN d.clase IS NULL OR d.numero !~ '^[0-9]+$' THEN
       format('Jugada %s del ticket %s: el número debe ser de %s dígitos', d.numero, d.nroticket,
              CASE d.tipo_jugada WHEN '2' THEN '2 o 3' ELSE '1 a 4' END)
+    -- A kind that its lottery does not play, and a draw that does not take place, can never win
+    -- nor be processed, yet would fill the seller's bounds (juega_la_clase(), juega_el()).
+    WHEN NOT juega_la_clase(l, d.clase, le) THEN
+      format('Jugada %s del ticket %s: la lotería %s no juega %s', d.numero, d.nroticket,
+             d.cod_lot, CASE d.clase WHEN 'Dg' THEN 'dígitos' WHEN 'Te' THEN 'terminales'
+                                     WHEN 'Tp' THEN 'triples' WHEN 'Co' THEN 'combos'
+                                     ELSE concat_ws(' ', 'la jugada especial', d.especial) END)
+    WHEN l.estado_act <> 'A' THEN format('La lotería %s no está activa', d.cod_lot)
+    WHEN NOT juega_el(l, d.fechaticket) THEN
+      format('La lotería %s no tiene sorteo el %s', d.cod_lot,
+             to_char(d.fechaticket, 'DD/MM/YYYY'))
     WHEN NOT cabe_en_monto(d.tope_de_premio) AND NOT cabe_en_monto(premio_mayor(d, l, vl, le, ve))
     THEN
       format('Jugada %s del ticket %s: su premio no cabe en un monto', d.numero, d.nroticket)
@@ -397,8 +497,8 @@ ON tickdeta FOR EACH ROW EXECUTE FUNCTION preparar_linea();
 -- that no line takes its ticket past its total, lest one follow an early check. Processing books
 -- the largest prizes of a ticket together (premios_por_corregir()). The ticket holds the lock of
 -- its date's draws, and this query takes a snapshot of its own: a result recorded meanwhile is
--- seen. Its name puts it before the summary's trigger, which may wait for a row that another
--- sales point holds.
+-- seen; a draw that has had one stays closed once it is withdrawn (primeros_resultados). Its name
+-- puts it before the summary's trigger, which may wait for a row that another sales point holds.
 CREATE FUNCTION admitir_lineas() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
@@ -423,7 +523,7 @@ BEGIN
     INTO falta
     FROM nuevas n
     WHERE n.de_taquilla
-      AND EXISTS (SELECT FROM premiar r
+      AND EXISTS (SELECT FROM primeros_resultados r
                   WHERE r.fechapremio = n.fechaticket AND r.cod_lot = n.cod_lot)
     ORDER BY n.linea LIMIT 1;
   END IF;
@@ -475,6 +575,12 @@ SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   cambios resumen_diario[];
 BEGIN
+  IF TG_OP = 'INSERT' THEN
+    -- A sales point's sale holds the key of the summary that it is about to write (locks.sql).
+    PERFORM tomar_claves_de_venta(vendedor, NULL, fechaticket)
+    FROM (SELECT DISTINCT vendedor, fechaticket FROM nuevas WHERE de_taquilla) n
+    ORDER BY vendedor, fechaticket;
+  END IF;
   IF TG_OP <> 'DELETE' THEN
     cambios := ARRAY(
       SELECT (vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
@@ -548,35 +654,55 @@ BEGIN
   IF NOT es_taquilla() THEN
     RETURN NEW;
   END IF;
-  escrito := lo_escrito(to_jsonb(NEW), to_jsonb(OLD));
-  falta := coalesce(
-    rechazo_de_texto(TG_TABLE_NAME, escrito),
-    -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
-    CASE WHEN escrito ? 'numero_normal'
-              AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
-      format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
-             NEW.numero_normal::text)
-    END,
-    -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
-    CASE WHEN escrito ? 'cod_lot'
-              AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
-      format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text)
-    END,
-    CASE WHEN escrito ? 'fecha_acumulas'
-              AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
-                  IS DISTINCT FROM NEW.fecha_acumulas::text THEN
-      format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
-             NEW.fecha_acumulas::text)
-    END,
-    -- NaN, which the column takes, sorts above every number.
-    (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
-     FROM jsonb_each_text(escrito)
-     WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito', 'montoespecial')
-       AND (value::numeric < 0 OR value::numeric = 'NaN')
-     HAVING count(*) > 0),
-    CASE WHEN escrito ? 'codvendedor' AND vendedor_de(NEW.codvendedor) IS NULL THEN
-      format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text)
-    END);
+  -- An inserted row is written whole.
+  escrito := CASE WHEN TG_OP = 'INSERT' THEN to_jsonb(NEW)
+                  ELSE lo_escrito(to_jsonb(NEW), to_jsonb(OLD)) END;
+  -- Each check by itself, in this order: as one expression with a query in it, each row ran it
+  -- as a query of its own, which planned the functions it calls anew and cost a sale more than
+  -- its lines' checks. A function that reads a table is planned anew in each transaction, for
+  -- each accumulation table, so the usual row is judged without one: its texts clean together,
+  -- its lottery's and seller's codes spelled as the house does; only another is looked at as the
+  -- functions do.
+  IF NOT texto_limpio(concat(NEW.codvendedor, NEW.usuario, NEW.cod_lot, NEW.fecha_acumulas,
+                             NEW.numero_normal, NEW.especial, NEW.jugada)) THEN
+    falta := rechazo_de_texto(TG_TABLE_NAME, escrito);
+  END IF;
+  -- A terminal, a triple, an animal or a special's number, or '**7' for the digit 7.
+  IF falta IS NULL AND escrito ? 'numero_normal'
+     AND (NEW.numero_normal::text ~ '^([0-9]{2,3}|\*\*[0-9])$') IS NOT TRUE THEN
+    falta := format('%s: el número %s debe ser de 2 o 3 dígitos, o ** y un dígito', TG_TABLE_NAME,
+                    NEW.numero_normal::text);
+  END IF;
+  -- The monitor and the lists report read a lottery's rows from its table, by the date's text.
+  IF falta IS NULL AND escrito ? 'cod_lot'
+     AND NOT (tabla_acumulado(rtrim(NEW.cod_lot)) = TG_TABLE_NAME
+              AND EXISTS (SELECT FROM loterias WHERE cod_lot = rtrim(NEW.cod_lot)))
+     AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
+    falta := format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text);
+  END IF;
+  -- Today's, which a sale writes, is a date without asking fecha_o_nulo(), whose block costs a
+  -- subtransaction.
+  IF falta IS NULL AND escrito ? 'fecha_acumulas'
+     AND NEW.fecha_acumulas::text IS DISTINCT FROM to_char(current_date, 'DD/MM/YYYY')
+     AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
+         IS DISTINCT FROM NEW.fecha_acumulas::text THEN
+    falta := format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
+                    NEW.fecha_acumulas::text);
+  END IF;
+  -- NaN, which the column takes, sorts above every number.
+  IF falta IS NULL THEN
+    falta := (SELECT format('%s: el monto %s debe ser de 0 o más', TG_TABLE_NAME, min(key))
+              FROM jsonb_each_text(escrito)
+              WHERE key IN ('monto_normal', 'monto_para', 'monto_parb', 'monto_digito',
+                            'montoespecial')
+                AND (value::numeric < 0 OR value::numeric = 'NaN')
+              HAVING count(*) > 0);
+  END IF;
+  IF falta IS NULL AND escrito ? 'codvendedor'
+     AND NOT EXISTS (SELECT FROM vendedor WHERE codvendedor = rtrim(NEW.codvendedor))
+     AND vendedor_de(NEW.codvendedor) IS NULL THEN
+    falta := format('%s: el vendedor %s no existe', TG_TABLE_NAME, NEW.codvendedor::text);
+  END IF;
   IF falta IS NOT NULL THEN
     RAISE EXCEPTION '%', falta USING ERRCODE = 'check_violation';
   END IF;

@@ -3,13 +3,16 @@
 -- public before anyone records it, and commit once it knows the numbers: the checks made as each
 -- row is stored cannot see that. So its line wins, and its void takes the sale out of the books,
 -- only when its transaction committed before the draw closed and before the draw's result was
--- recorded.
+-- first recorded: a draw that has had a result stays closed, through withdrawals and corrections
+-- (primeros_resultados).
 --
 -- The server tells when a transaction committed only while it keeps commit times
 -- (track_commit_timestamp, which scripts/db names when it is off) and only until the
--- transaction's id is frozen. So each verdict is kept with its row once it is reached, and stands:
--- processing a date again months later gives the same. Without a commit time a write counts as it
--- was stored, which the checks of the sale and the void fenced.
+-- transaction's id is frozen. So each verdict is kept once it is reached, and stands: processing a
+-- date again months later gives the same. Processing judges every sales point's line of its draws
+-- that it sees, whatever its number (procesepremios2()). A line whose commit time is lost and that
+-- has no verdict wins nothing, and the checks list it; a void without one stands, as the checks of
+-- the void fenced it.
 
 -- How long after its draw's closing time a sale may still commit and count: one stored as the draw
 -- closes commits moments later, before anyone knows the numbers. docs/sales-points.md names it.
@@ -38,8 +41,26 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT fecha + cierre_de(l, fecha) $$;
 -- result alone. Null when the moment is not known.
 CREATE FUNCTION a_tiempo(confirmada timestamp, cierre timestamp, resultado timestamp)
 RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT (cierre IS NULL OR confirmada < cierre + gracia_de_cierre())
-     AND (resultado IS NULL OR confirmada < resultado)
+  SELECT CASE WHEN confirmada IS NOT NULL THEN
+           (cierre IS NULL OR confirmada < cierre + gracia_de_cierre())
+           AND (resultado IS NULL OR confirmada < resultado)
+         END
+$$;
+
+-- Whether a sales point's line with no verdict kept counts in its draw, committed at that moment:
+-- in time, and never when the server cannot tell when it committed.
+CREATE FUNCTION cuenta_por_confirmacion(confirmada timestamp, cierre timestamp,
+                                        resultado timestamp)
+RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(a_tiempo(confirmada, cierre, resultado), false)
+$$;
+
+-- Whether a sales point's line, committed by transaction `venta`, was judged in time by a
+-- processing of its draw r: it was in the snapshot in which the draw's lines were last judged,
+-- and no verdict was kept with it, as one is with a late line (schema 024).
+CREATE FUNCTION juzgada_a_tiempo(venta xid8, r premiar) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT coalesce(pg_visible_in_snapshot(venta, r.juzgadas), false)
 $$;
 
 -- When a sales point's line committed: as its verdict kept it, else as the server tells now. Null
@@ -50,15 +71,14 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
 $$;
 
 -- Whether line d counts for a prize, in the draw of that lottery and result: by its kept verdict,
--- else by when it committed, or without that when it was stored. A late line is still a sale, with
--- its commission.
+-- else by when it committed; without either it does not. A late line is still a sale, with its
+-- commission.
 CREATE FUNCTION linea_cuenta(d tickdeta, l loterias, r premiar) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN d.tardia IS NOT NULL THEN NOT d.tardia
-              WHEN NOT d.de_taquilla THEN true
-              ELSE coalesce(a_tiempo(coalesce(confirmacion_de_linea(d), d.grabada_el),
-                                     cierre_del_sorteo(l, d.fechaticket), r.grabado_el),
-                            true) END
+              WHEN NOT d.de_taquilla OR juzgada_a_tiempo(d.venta, r) THEN true
+              ELSE cuenta_por_confirmacion(confirmacion_de_linea(d),
+                                           cierre_del_sorteo(l, d.fechaticket), r.grabado_el) END
 $$;
 
 -- Whether a sales point's void of ticket t, committed at that moment, came too late to count: once
@@ -68,7 +88,7 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT confirmada IS NOT NULL AND EXISTS (
     SELECT FROM tickdeta d
     JOIN loterias l ON l.cod_lot = d.cod_lot
-    LEFT JOIN premiar r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
+    LEFT JOIN primeros_resultados r ON r.fechapremio = d.fechaticket AND r.cod_lot = d.cod_lot
     WHERE d.vendedor = t.vendedor AND d.nroticket = t.nroticket
       AND NOT a_tiempo(confirmada, cierre_del_sorteo(l, d.fechaticket), r.grabado_el))
 $$;
@@ -93,6 +113,19 @@ $$;
 CREATE FUNCTION anulacion_por_deshacer(t tickets) RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT anulacion_por_juzgar(t) AND anulacion_tardia(t, confirmacion_de_anulacion(t))
+$$;
+
+-- Whether ticket t's lines hold their seller's bounds of the date (sales_bounds.sql): it counts,
+-- or it stands voided by a sales point's void that processing may yet bring back, having come too
+-- late. A void that counts frees them: one of the back office, one that processing judged in time,
+-- and one that committed in time by the server's word, or with no commit time that the server
+-- keeps, as processing will judge it (anulacion_por_deshacer()). One of this very transaction has
+-- not committed yet, and holds them until it has: else the room it frees could be sold in the
+-- transaction that then commits it too late.
+CREATE FUNCTION retiene_topes(t tickets) RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT t.estadoticket <> 'ELI'
+      OR anulacion_por_juzgar(t)
+         AND (t.anulacion = pg_current_xact_id() OR anulacion_por_deshacer(t))
 $$;
 
 -- Whether line d, committed by transaction `venta`, was seen by the last processing of its draw r:

@@ -1,12 +1,47 @@
 -- The payment desk.
 
--- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. Returns 10 when
--- it names no payer, 11 when a sales point names one who is not a user of the ticket's seller,
--- 8 for no such ticket, 9 voided, 6 already paid, 4 a prize not yet processed
--- (premio_por_procesar(), or a void that came too late and is not yet judged), 3 no prize,
--- 7 expired, and 5 when the caller gives the prize it showed and the ticket's is another by now.
+-- What PAGATICKETnew answers: the one list of its answers. The procedure names each by its key;
+-- the desk's messages and the list in docs/sales-points.md are held to it by tests.
+CREATE FUNCTION respuestas_de_pago()
+RETURNS TABLE (respuesta integer, clave text, significado text)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  VALUES (0, 'pagable', 'paid (mode ''1''); payable (mode ''0'')'),
+         (1, 'modo', 'a mode other than ''0'' and ''1'''),
+         (3, 'sin_premio', 'no prize'),
+         (4, 'sin_procesar', 'its prize is not yet known'),
+         (5, 'otro_premio', 'its prize is no longer the one given'),
+         (6, 'pagado', 'already paid'),
+         (7, 'caducado', 'expired'),
+         (8, 'no_existe', 'no such ticket and serial'),
+         (9, 'anulado', 'voided'),
+         (10, 'sin_pagador', 'it names nobody to pay'),
+         (11, 'otro_pagador', 'who pays is not one of the seller''s users'),
+         (12, 'aislamiento', 'called in a transaction that is not read committed')
+$$;
+
+-- The answer of that key. Immutable, so that a call with a constant key is read once, when the
+-- procedure is planned. A key that is not on the list is an error, never an answer.
+CREATE FUNCTION respuesta_de_pago(xclave text) RETURNS integer
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  codigo integer := (SELECT respuesta FROM respuestas_de_pago() WHERE clave = xclave);
+BEGIN
+  IF codigo IS NULL THEN
+    RAISE EXCEPTION 'PAGATICKETnew no tiene la respuesta %', xclave;
+  END IF;
+  RETURN codigo;
+END $$;
+
+-- Mode '0' says whether a ticket can be paid and shows it; mode '1' also pays it. The checks come
+-- in the order of the CASE below: the payer, the ticket, then its prize. 'sin_procesar' is a
+-- prize not yet known (premio_por_procesar(), or a void that came too late and is not yet judged).
 -- The sales points pay through it and may write no payment column themselves, so it runs with
 -- its owner's rights (db/procedures/salespoints_rights.sql grants it).
+--
+-- It decides on what is committed as it pays. In read committed each of its statements reads a
+-- fresh view; in repeatable read or serializable, or with a snapshot set from another
+-- transaction, it would read the results and prizes as they were when that view was taken, and
+-- pay a prize since corrected. So it answers 'aislamiento' there before it looks at the ticket.
 CREATE FUNCTION pagaticketnew(xserial text, xcodigo_vend text, xcodigo_user text, xmodo text,
                               nticket text, xmonto numeric DEFAULT NULL,
                               OUT return_value integer, OUT filas refcursor)
@@ -18,15 +53,20 @@ DECLARE
   pagador text := pagador_de(codigo, xcodigo_user);
   t tickets;
 BEGIN
+  IF current_setting('transaction_isolation') <> 'read committed' THEN
+    return_value := respuesta_de_pago('aislamiento');
+    RETURN;
+  END IF;
   IF pagador IS NULL THEN
-    return_value := CASE WHEN en_blanco(xcodigo_user) THEN 10 ELSE 11 END;
+    return_value := respuesta_de_pago(CASE WHEN en_blanco(xcodigo_user) THEN 'sin_pagador'
+                                           ELSE 'otro_pagador' END);
     RETURN;
   END IF;
   IF xmodo = '1' THEN
     -- A second desk waits here, and then finds the ticket paid.
     PERFORM con_paciencia('tickets', ARRAY[codigo], ARRAY[numero]);
   ELSIF xmodo IS DISTINCT FROM '0' THEN
-    return_value := 1;
+    return_value := respuesta_de_pago('modo');
     RETURN;
   END IF;
 
@@ -35,21 +75,23 @@ BEGIN
   WHERE vendedor = codigo AND nroticket = numero AND upper(rtrim(serial)) = upper(rtrim(xserial))
     AND NOT en_blanco(xserial);
   IF NOT FOUND THEN
-    return_value := 8;
+    return_value := respuesta_de_pago('no_existe');
     RETURN;
   END IF;
 
   -- A sales point's void that came too late (sales_commits.sql) is no void: processing judges it
   -- and brings the ticket back, and its prize is not known until then.
-  return_value := CASE
-    WHEN t.estadoticket = 'ELI' THEN CASE WHEN anulacion_por_deshacer(t) THEN 4 ELSE 9 END
-    WHEN t.pagado = 'S' THEN 6
-    WHEN premio_por_procesar(codigo, numero) THEN 4
-    WHEN t.montopremio <= 0 THEN 3
+  return_value := respuesta_de_pago(CASE
+    WHEN t.estadoticket = 'ELI' THEN
+      CASE WHEN anulacion_por_deshacer(t) THEN 'sin_procesar' ELSE 'anulado' END
+    WHEN t.pagado = 'S' THEN 'pagado'
+    WHEN premio_por_procesar(codigo, numero) THEN 'sin_procesar'
+    WHEN t.montopremio <= 0 THEN 'sin_premio'
     WHEN ticket_caducado(t.fechaticket,
-                         (SELECT diascaduca FROM vendedor WHERE codvendedor = codigo)) THEN 7
-    WHEN t.montopremio <> xmonto THEN 5
-    ELSE 0 END;
+                         (SELECT diascaduca FROM vendedor WHERE codvendedor = codigo))
+      THEN 'caducado'
+    WHEN t.montopremio <> xmonto THEN 'otro_premio'
+    ELSE 'pagable' END);
 
   IF xmodo = '0' THEN
     OPEN filas FOR
@@ -57,7 +99,7 @@ BEGIN
              CASE t.estadoticket WHEN 'ELI' THEN 'S' ELSE 'N' END AS anulado,
              CASE t.estadoticket WHEN 'ELI' THEN 'ELI' ELSE 'ACT' END AS estadoticket,
              t.montopremio AS montopremio;
-  ELSIF return_value = 0 THEN
+  ELSIF return_value = respuesta_de_pago('pagable') THEN
     UPDATE tickets
     SET pagado = 'S', pagado_por = pagador, pagado_el = date_trunc('second', ahora()),
         monto_pagado = montopremio

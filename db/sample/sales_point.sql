@@ -83,16 +83,23 @@ DECLARE
   correlativo bigint;
   ticket text;
 BEGIN
-  PERFORM pg_advisory_xact_lock(hashtext('muestra.vender'), hashtext(codigo));
-  SELECT coalesce(max(nroticket)::bigint, 0) + 1 INTO correlativo
-  FROM tickets WHERE vendedor = codigo;
-  ticket := lpad(correlativo::text, 10, '0');
+  -- The seller's next number. Another sale that took the same one, and has not yet committed, is
+  -- waited for as the database makes a sale of the same ticket wait (docs/sales-points.md); once it
+  -- has, the number is taken and the next is tried. A lock of its own would be waited for with
+  -- no patience, by the other sales points and the back office alike.
+  LOOP
+    SELECT coalesce(max(nroticket)::bigint, 0) + 1 INTO correlativo
+    FROM tickets WHERE vendedor = codigo;
+    ticket := lpad(correlativo::text, 10, '0');
 
-  INSERT INTO tickets (nroticket, vendedor, usuario, agencia, fechaticket, horaticket,
-                       estadoticket, montoticket, serial)
-  SELECT ticket, codigo, xusuario, codigo, fecha, hora, 'ACT',
-         sum(split_part(linea, ' ', 3)::numeric), 'S' || codigo || correlativo
-  FROM unnest(lineas) linea;
+    INSERT INTO tickets (nroticket, vendedor, usuario, agencia, fechaticket, horaticket,
+                         estadoticket, montoticket, serial)
+    SELECT ticket, codigo, xusuario, codigo, fecha, hora, 'ACT',
+           sum(split_part(linea, ' ', 3)::numeric), 'S' || codigo || correlativo
+    FROM unnest(lineas) linea
+    ON CONFLICT DO NOTHING;
+    EXIT WHEN FOUND;
+  END LOOP;
 
   INSERT INTO tickdeta (nroticket, vendedor, fechaticket, cod_lot, tipo_jugada, num_normal,
                         monto_normal, num_especial, montoespecial, especial, jugada, des_lot,

@@ -40,8 +40,13 @@ random_text() { # LENGTH CHARACTERS
   head -c 4096 /dev/urandom | LC_ALL=C tr -dc "$2" | cut -c "1-$1"
 }
 
-# Whether anything listens on that port of this machine.
-listening() { (: <"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+# Whether anything listens on that port of this machine. One whose queue is full lets a connection
+# wait for minutes: one that has not been refused within moments finds the port taken all the same.
+listening() {
+  local status=0
+  timeout 2 bash -c ': <"/dev/tcp/127.0.0.1/$0"' "$1" 2>/dev/null || status=$?
+  [ $status = 0 ] || [ $status = 124 ]
+}
 
 # A port that nothing listens on, below the range the kernel gives to clients.
 free_port() {

@@ -4,6 +4,11 @@ PG_BIN=/usr/lib/postgresql/15/bin
 SERVER=$QUIMBARA_DIR/postgres
 SUPERUSER_PASSWORD_FILE=$QUIMBARA_DIR/postgres.password
 
+# A connection counts against max_connections before it logs in: one left there holds its place,
+# the back office's too, until this ends it (docs/installing.md). Logging in here takes
+# milliseconds.
+AUTHENTICATION_TIMEOUT='authentication_timeout = 10s  # see bound_logging_in'
+
 # PostgreSQL refuses to run as root.
 as_server_user() {
   if [ "$(id -u)" = 0 ]; then (cd / && setpriv --reuid postgres --regid postgres --init-groups "$@")
@@ -74,6 +79,7 @@ shared_buffers = 512MB
 max_wal_size = 2GB
 dynamic_shared_memory_type = sysv  # containers have a tiny /dev/shm
 track_commit_timestamp = on  # when a sales point's write committed: see keep_commit_times
+$AUTHENTICATION_TIMEOUT
 ${QUIMBARA_THROWAWAY:+fsync = off}
 CONF
   mv "$folder/new" "$folder/data"
@@ -89,23 +95,48 @@ keep_commit_times() {
   echo 'track_commit_timestamp = on' | as_server_user tee -a "$settings" >/dev/null
 }
 
+port_taken() {
+  fail "port $QUIMBARA_PORT is in use, by another house's server perhaps: QUIMBARA_PORT chooses" \
+    "another, as in QUIMBARA_PORT=1757 scripts/run"
+}
+
+# The port that the running server was started on, as its pid file tells.
+server_port() { sed -n 4p "$(server_file)"; }
+
+# A server made by an earlier release waits a minute for a connection to log in; it is given the
+# bound here, which it reads as it starts or reloads.
+bound_logging_in() {
+  local settings
+  settings=$(server_data)/postgresql.conf
+  ! as_server_user grep -q '^authentication_timeout' "$settings" || return 0
+  echo "$AUTHENTICATION_TIMEOUT" | as_server_user tee -a "$settings" >/dev/null
+  ! server_running || as_server_user "$PG_BIN/pg_ctl" reload -s -D "$(server_data)"
+}
+
 # Succeeds only once the server accepts connections.
 start_server() {
   [ -d "$SERVER/data" ] || init_server
   local log deadline=$((SECONDS + 60))
   log=$(readlink -f "$SERVER")/server.log
+  bound_logging_in
   if keep_commit_times && server_running; then
     echo "Restarting the server, so that it keeps commit times" >&2
     stop_server
   fi
   if ! server_running; then
     remove_stale_pid_file
-    # PostgreSQL would only say that it could not bind the address.
-    ! listening "$QUIMBARA_PORT" || fail "port $QUIMBARA_PORT is in use, by another house's server \
-perhaps: QUIMBARA_PORT chooses another, as in QUIMBARA_PORT=1757 scripts/run"
-    as_server_user env LC_ALL=C.UTF-8 "$PG_BIN/pg_ctl" start -s -w -D "$(server_data)" -l "$log" \
-      -o "-p $QUIMBARA_PORT" </dev/null ||
+    # PostgreSQL would only say that it could not bind the address, and ask whether another of its
+    # servers runs there. A program may also hold the port without listening on it.
+    ! listening "$QUIMBARA_PORT" || port_taken
+    if ! as_server_user env LC_ALL=C.UTF-8 "$PG_BIN/pg_ctl" start -s -w -D "$(server_data)" \
+      -l "$log" -o "-p $QUIMBARA_PORT" </dev/null; then
+      ! tail -n 5 "$log" | grep -q 'Address already in use' || port_taken
       fail "the server did not start on port $QUIMBARA_PORT: $(tail -n 5 "$log")"
+    fi
+  elif [ "$(server_port)" != "$QUIMBARA_PORT" ]; then
+    # Else it would wait for an answer on a port that it does not listen on.
+    fail "the server runs on port $(server_port), not on $QUIMBARA_PORT: QUIMBARA_PORT=$(server_port)" \
+      "reaches it, or scripts/db stop stops it to start it on $QUIMBARA_PORT"
   fi
   # One that was running may still be starting or recovering.
   until accepts_connections; do

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QStyledItemDelegate>
 
+#include "core/permisos.h"
 #include "output/datos_ticket.h"
 #include "output/impresion.h"
 #include "output/tabulacion.h"
@@ -16,11 +17,13 @@ namespace {
 const char* const kNombre = "Form24";
 constexpr int kLargoDeRaya = 79;
 
-// The right that an entry asks for is the number that its caption begins with.
+// An entry's caption numbers it otherwise than the right it asks for, which is the one of the
+// main window's option that opens the same.
 struct Entrada {
   const char* nombre;
   const char* rotulo;
   const char* ventana;  // null when it opens none
+  std::string_view permiso;
 };
 
 struct Menu {
@@ -32,19 +35,20 @@ struct Menu {
 const QList<Menu> kMenus{
     {"mnu_diario",
      "Diario",
-     {{"mnubloqueos", "13.- Bloqueo de Números", "Form14"},
-      {"menupremiacion", "14-. Premiación", "Form38"},
-      {"menuline", "15.- Line Up", "Form26"},
-      {"msnuprocesa", "16.- Procesar Resultados", "Form37"},
-      {"mnumonitor", "17.- Monitoreo", "Form33"}}},
+     {{"mnubloqueos", "13.- Bloqueo de Números", "Form14", permiso("Bloqueo de Números")},
+      {"menupremiacion", "14-. Premiación", "Form38", permiso("Premiación")},
+      {"menuline", "15.- Line Up", "Form26", permiso("Line Up")},
+      {"msnuprocesa", "16.- Procesar Resultados", "Form37", permiso("Procesar Resultados")},
+      {"mnumonitor", "17.- Monitoreo", "Form33", permiso("Monitoreo")}}},
     {"mnu_reportes",
      "Reportes",
-     {{"mnuptovta", "19.- Punto de Venta", "Form23"},
-      {"menuseniat", "20.- Monitor Fiscal - SENIAT", "Form36"},
-      {"mnuresultav", "21.- Resultados Vendedores", "Form25"},
-      {"mnulistas", "22.- Reporte de Listas", nullptr},
-      {"menulup", "23.- Line Up", "Form42"},
-      {"mnumovadm", "24.- Movimientos Administrativos", "Form41"}}},
+     {{"mnuptovta", "19.- Punto de Venta", "Form23", permiso("Reporte Punto de Venta")},
+      {"menuseniat", "20.- Monitor Fiscal - SENIAT", "Form36", permiso("Monitor Fiscal - SENIAT")},
+      {"mnuresultav", "21.- Resultados Vendedores", "Form25", permiso("Resultados Vendedores")},
+      {"mnulistas", "22.- Reporte de Listas", nullptr, permiso("Reporte de Listas")},
+      {"menulup", "23.- Line Up", "Form42", permiso("Reporte Line UP")},
+      {"mnumovadm", "24.- Movimientos Administrativos", "Form41",
+       permiso("Reporte de Movimientos Administrativos")}}},
 };
 
 // Shows each line with its tabs expanded. The list measures one line for all, so each is given
@@ -102,7 +106,9 @@ QMenuBar* VentanaTexto::menus() {
     desplegable->setObjectName(menu.nombre);
     for (const Entrada& entrada : menu.entradas) {
       const auto elegir = [this, entrada] {
-        if (exigirPermiso(entrada.rotulo) && entrada.ventana) abrir(entrada.ventana);
+        if (exigirPermiso(QString::fromLatin1(entrada.permiso)) && entrada.ventana) {
+          abrir(entrada.ventana);
+        }
       };
       desplegable->addAction(entrada.rotulo, this, [this, elegir] { guard(elegir); })
           ->setObjectName(entrada.nombre);

@@ -12,9 +12,13 @@ class ReporteDeCaducos : public CriteriosConFechas {
  private:
   void loaded() override;
   void generar() override;
-  // Reads the shared list of sellers again, and leaves it in the order of that column.
+  // Reads the sellers again, and lists them in the order of that column.
   void listarVendedores(const char* orden);
   void listarPorCodigo();
+
+  // In the order listed: a copy of its own, since the Sesion's list of sellers is every window's,
+  // in the order it was read.
+  db::Recordset listados_;
 
   ui::ListBox& vendedores_ = listBox("VEND", "Vendedor").labelNamed("Label1").ticks();
   ui::ComboBox& tipo_ = comboBox("Combo1", "Tipo").labelNamed("Label4").pickOnly();

@@ -3,32 +3,16 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 
+#include "tickets/respuestas_pago.h"
+
 namespace quimbara {
 namespace {
 
-// The return codes of PAGATICKETnew.
-enum Veredicto {
-  kConforme = 0,
-  kSinPremio = 3,
-  kSinProcesar = 4,
-  kOtroPremio = 5,
-  kCancelado = 6,
-  kCaducado = 7,
-  kNoExiste = 8,
-  kAnulado = 9,
-  kYaRegistrado = 55,
-};
-
-const QHash<int, QString> kFinales{
-    {kConforme, " se ha registrado como cancelado con exito!"},
-    {kSinPremio, " no esta premiado!"},
-    {kSinProcesar, " tiene resultados sin procesar: procese los premios antes de pagarlo!"},
-    {kOtroPremio, " ya no tiene el premio mostrado y no se ha pagado: verifíquelo de nuevo!"},
-    {kCancelado, " ya ha sido cancelado!"},
-    {kCaducado, " esta caducado!"},
-    {kNoExiste, " no existe!"},
-    {kAnulado, " ha sido anulado!"},
-    {kYaRegistrado, " ya fue registrado como pagado!"}};
+const QHash<int, QString> kFinales = [] {
+  QHash<int, QString> finales;
+  for (const FinalDePago& final : kFinalesDePago) finales.insert(final.veredicto, final.mensaje);
+  return finales;
+}();
 
 // Whether the answer ends a check before the ticket is shown.
 bool descarta(int veredicto) {

@@ -59,15 +59,15 @@ void ReporteDeCaducos::loaded() {
 }
 
 void ReporteDeCaducos::listarVendedores(const char* orden) {
-  sesion().rs_vendedores = ordenar(datos::vendedores(sesion()), orden);
-  vendedores_.options(itemsDe(sesion().rs_vendedores, "codvendedor", "nombre_vend"));
+  listados_ = ordenar(datos::vendedores(sesion()), orden);
+  vendedores_.options(itemsDe(listados_, "codvendedor", "nombre_vend"));
 }
 
 void ReporteDeCaducos::listarPorCodigo() {
   listarVendedores("codvendedor");
   if (!sameCode(sesion().basedatos, kBaseConPreseleccion)) return;
   for (const QString& codigo : kPreseleccion) {
-    const int fila = sesion().rs_vendedores.indexOf("codvendedor", codigo);
+    const int fila = listados_.indexOf("codvendedor", codigo);
     if (fila >= 0) vendedores_.setTicked(fila, true);
   }
 }

@@ -206,12 +206,13 @@ QStringList entryBoxes(const Screen& screen) {
 }
 
 // A query for a digest of each table that a window has no business with. Any save may log its use
-// and make the row of a turn that it takes (cerrojos).
+// and make the row of a turn that it takes (cerrojos); a draw's first result is kept apart from it.
 QString digestOfTablesBut(const QString& table) {
   return QString(R"(
       SELECT tablename, md5(query_to_xml(format('SELECT sum(hashtext(t::text)) FROM %I t',
                                                 tablename), false, false, '')::text)
       FROM pg_tables WHERE schemaname = 'public' AND tablename NOT IN ('bitacora', 'cerrojos', '%1')
+        AND NOT ('%1' = 'premiar' AND tablename = 'primeros_resultados')
       ORDER BY 1)")
       .arg(table);
 }

@@ -14,13 +14,22 @@ class CommitTimesTest : public SalesPointTest {
   }
 
   void startAgain() {
-    sql("DELETE FROM pagos; DELETE FROM tickets; DELETE FROM premiar; DELETE FROM resumen_diario");
+    sql("DELETE FROM pagos; DELETE FROM tickets; DELETE FROM premiar; "
+        "DELETE FROM primeros_resultados; DELETE FROM resumen_diario");
     closeAt("NUM", inMinutes(60));
   }
 
   static QString sale(const QString& seller, int ticket, const QString& number,
                       const QString& lottery = "NUM") {
     return saleOf(seller, ticket, lottery, number);
+  }
+  // The result of today's draw of a lottery withdrawn, as the back office does.
+  static QString withdrawal(const QString& lottery) { return terminalResult(lottery, ""); }
+  QString voiding(int ticket) {
+    return QString(
+               "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1' "
+               "WHERE vendedor = 'VA001' AND nroticket = lpad('%1', 10, '0')")
+        .arg(ticket);
   }
 
   // The payment of VA001's ticket, by its user at the sales point or by ADMIN at the desk.
@@ -87,6 +96,12 @@ TEST_F(CommitTimesTest, ASaleCommittedAfterItsDrawClosedOrHadAResultWinsNothing)
     bool wins;
   } cases[] = {
       {"its result is recorded and processed", terminalResult("NUM", "12") + "; " + processing(),
+       false},
+      {"its result is recorded and withdrawn",
+       terminalResult("NUM", "12") + "; " + withdrawal("NUM"), false},
+      {"its result is recorded, processed, withdrawn and processed",
+       terminalResult("NUM", "12") + "; " + processing() + "; " + withdrawal("NUM") + "; " +
+           processing(),
        false},
       {"its draw closes a minute before", closing("NUM", inMinutes(-1)), false},
       {"its draw closes within the grace", closing("NUM", fromNow("-2 seconds")), true},
@@ -156,6 +171,46 @@ TEST_F(CommitTimesTest, TheVerdictIsKeptOnceReached) {
   EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "20|250");
 }
 
+// A draw's first result closes it for good: once it is withdrawn, a sales point may neither sell on
+// the draw nor void a ticket of it, and a new result pays what the first would have.
+TEST_F(CommitTimesTest, AWithdrawnResultLeavesItsDrawClosed) {
+  run(point_, sale("VA001", 1, "12"));
+  sql(terminalResult("NUM", "13") + "; " + withdrawal("NUM"));
+  ASSERT_EQ(value("SELECT count(*) FROM premiar"), "0");
+  const QString closed =
+      "El sorteo de NUM del " + today().toString("dd/MM/yyyy") + " ya tiene resultado";
+  const QStringList before = books();
+  EXPECT_THAT(asPoint(sale("VA001", 2, "12")), Has(closed));
+  EXPECT_THAT(asPoint(voiding(1)), Has(closed + ": el ticket 0000000001 no se puede anular"));
+  EXPECT_EQ(books(), before);
+
+  sql(terminalResult("NUM", "12") + "; " + processing());
+  EXPECT_EQ(prize("VA001", 1), "ACT 600");
+  EXPECT_EQ(pay(1), "0");
+}
+
+// Processing judges every sales point's line of its draws, whatever its number: one that came too
+// late on a number that the result missed wins nothing once the result is corrected to it, though
+// the server has forgotten when it committed (the frozen id says only that it did), and one sold in
+// time still wins. A line that no processing judged while the server knew when it committed wins
+// nothing. The checks list what wins nothing.
+TEST_F(CommitTimesTest, EveryLineOfAProcessedDrawKeepsItsVerdict) {
+  run(point_, sale("VA001", 3, "13"));
+  holdOpen({sale("VA001", 1, "13")}, 1, terminalResult("NUM", "12"), 1);
+  run(point_, sale("VA001", 2, "12", "ANI"));
+  sql(processing());
+  ASSERT_EQ(value("SELECT sum(montopremio) FROM tickets"), "0");
+
+  sql("UPDATE tickdeta SET venta = '2'");
+  sql(terminalResult("NUM", "13") + "; " + terminalResult("ANI", "12") + "; " + processing());
+  EXPECT_EQ(prize("VA001", 1), "ACT 0");
+  EXPECT_EQ(prize("VA001", 2), "ACT 0");
+  EXPECT_EQ(prize("VA001", 3), "ACT 600");
+  EXPECT_THAT(lateCommits(), ElementsAre("late_commits: jugada|VA001|0000000001",
+                                         "late_commits: jugada|VA001|0000000002"));
+  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "30|600");
+}
+
 // A void held open past its ticket's closing time or result takes nothing out of the books: until
 // processing judges it the payment waits, and then pays the ticket. The sales points' login voids
 // any ticket; this one the back office sold, whose lines count whenever they commit, so that the
@@ -168,15 +223,15 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
   } cases[] = {
       {"its draw closes a minute before", closing("NUM", inMinutes(-1)), true},
       {"its result is recorded", terminalResult("NUM", "12"), true},
+      {"its result is recorded and withdrawn",
+       terminalResult("NUM", "12") + "; " + withdrawal("NUM"), true},
       {"nothing", "", false},
   };
   for (const auto& [meanwhile, statements, late] : cases) {
     startAgain();
     sql(sale("VA001", 1, "12"));
     point_.transaction([&] {
-      run(point_,
-          "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1' "
-          "WHERE vendedor = 'VA001' AND nroticket = '0000000001'");
+      run(point_, voiding(1));
       if (!statements.isEmpty()) sql(statements);
     });
     EXPECT_EQ(pay(1), late ? "4" : "9") << meanwhile;
@@ -195,19 +250,37 @@ TEST_F(CommitTimesTest, AVoidCommittedAfterItsDrawClosedOrHadAResultTakesNothing
   }
 }
 
-// A ticket brought back from a void that came too late books its lines' prizes together, as
-// every ticket does: two of VA001's lines of 9·10¹² on 12 win 5,4·10¹⁴ each, which could not be
-// stored together, so neither the ticket, its lines nor the seller's summary books a prize.
-TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsLinesTogether) {
-  sql("SELECT muestra.vender('VA001', '{NUM 12 9000000000000, NUM 12 9000000000000}')");
-  point_.transaction([&] {
-    run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
-    sql(terminalResult("NUM", "12"));
-  });
-  sql(processing());
-  EXPECT_EQ(prize("VA001", 1), "ACT 0");
-  EXPECT_THAT(sql("SELECT montopremio FROM tickdeta"), ElementsAre("0", "0"));
-  EXPECT_EQ(value("SELECT ventas, premios FROM resumen_diario"), "18000000000000|0");
+// A ticket brought back from a void that came too late books its prizes by the same pass as every
+// other ticket: together with its own lines and with its seller's others of the date. Two lines of
+// 9·10¹² on 12 win 5,4·10¹⁴ each; VA001's tickets of 10¹³ on 12 win 6·10¹⁴ each. Neither pair
+// could be stored together, so no ticket, line nor the seller's summary books a prize, and the
+// checks list them.
+TEST_F(CommitTimesTest, ATicketBroughtBackFromALateVoidBooksItsPrizesWithTheOthers) {
+  const struct {
+    const char* what;
+    QString voided, other;
+  } cases[] = {
+      {"with its own lines", "{NUM 12 9000000000000, NUM 12 9000000000000}", ""},
+      {"with its seller's other ticket", "{NUM 12 10000000000000}", "{NUM 12 10000000000000}"},
+  };
+  for (const auto& [what, voided, other] : cases) {
+    startAgain();
+    sql("SELECT muestra.vender('VA001', '" + voided + "')");
+    point_.transaction([&] {
+      run(point_, "UPDATE tickets SET estadoticket = 'ELI', usuario_anulacion = 'CAJA1'");
+      sql(terminalResult("NUM", "12"));
+    });
+    // The back office's own sale, which no bound refuses.
+    if (!other.isEmpty()) sql("SELECT muestra.vender('VA001', '" + other + "')");
+    sql(processing());
+    EXPECT_EQ(prize("VA001", 1), "ACT 0") << what;
+    EXPECT_THAT(sql("SELECT DISTINCT montopremio FROM tickdeta"), ElementsAre("0")) << what;
+    EXPECT_EQ(value("SELECT premios FROM resumen_diario"), "0") << what;
+    EXPECT_THAT(discrepancies(), Contains(Has("prizes_too_large: VA001|0000000001"))) << what;
+    if (!other.isEmpty()) {
+      EXPECT_EQ(prize("VA001", 2), "ACT 0") << what;
+    }
+  }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
                                  .arg(daysAgo)
                                  .toStdString();
     closeAt("NUM", closing);
-    sql("DELETE FROM premiar");
+    sql("DELETE FROM premiar; DELETE FROM primeros_resultados");
     if (!result.isEmpty()) PrizeHouseTest::draw("NUM", "pri_terminal", result);
     const QStringList before = books();
     if (refused.isEmpty()) {
@@ -217,6 +217,57 @@ TEST_F(SaleRefusalsTest, NoLineIsSoldOnADrawThatClosedOrHasAResult) {
     EXPECT_THAT(asPoint(sale("NUM 57 10", daysAgo)), Has(refused)) << what;
     EXPECT_EQ(books(), before) << what;
     EXPECT_EQ(asBackOffice(sale("NUM 57 10", daysAgo)), "") << what;
+  }
+}
+
+// A line of a kind that its lottery does not play, or on a draw that does not take place, can
+// never win nor be processed, yet would fill its seller's bounds: the login may not sell it,
+// however large, and the back office's own login still may.
+TEST_F(SaleRefusalsTest, NoLineIsSoldOfAKindOrOnADayItsLotteryDoesNotPlay) {
+  const QString date = today().toString("dd/MM/yyyy");
+  const QString tomorrow = today().addDays(1).toString("dd/MM/yyyy");
+  const QString weekday = QString::number(today().dayOfWeek());
+  const QString nextWeekday = QString::number(today().addDays(1).dayOfWeek());
+  const struct {
+    QString lines, change;
+    int daysAgo;
+    QString refused;
+  } cases[] = {
+      {"ANI 123 2000000000000", "", 0,
+       "Jugada 123 del ticket 0000000001: la lotería ANI no juega triples"},
+      {"ANI 5 600000000000000", "", 0, "la lotería ANI no juega dígitos"},
+      {"ANI 0311 10", "", 0, "la lotería ANI no juega combos"},  // a single animal's draw
+      {"ESP 12 10", "", 0, "la lotería ESP no juega terminales"},
+      {"ESP 5 10", "", 0, "la lotería ESP no juega dígitos"},
+      {"NUM 48 10 ZO 02", "", 0, "la lotería NUM no juega la jugada especial ZO"},
+      {"NUM 57 10", "UPDATE loterias SET juegadigito = 'N' WHERE cod_lot = 'NUM'", 0, ""},
+      {"NUM 5 10", "UPDATE loterias SET juegadigito = 'N' WHERE cod_lot = 'NUM'", 0,
+       "la lotería NUM no juega dígitos"},
+      {"NUM 57 10", "UPDATE loterias SET estado_act = 'I' WHERE cod_lot = 'NUM'", 0,
+       "La lotería NUM no está activa"},
+      {"NUM 57 10", "UPDATE loterias SET dia_" + weekday + " = 'N' WHERE cod_lot = 'NUM'", 0,
+       "La lotería NUM no tiene sorteo el " + date},
+      {"NUM 57 10", "UPDATE loterias SET dia_" + nextWeekday + " = 'N' WHERE cod_lot = 'NUM'", -1,
+       "La lotería NUM no tiene sorteo el " + tomorrow},
+      {"NUM 57 10", "UPDATE loterias SET dia_" + nextWeekday + " = 'N' WHERE cod_lot = 'NUM'", 0,
+       ""},
+      {"NUM 5 10, NUM 57 10, NUM 123 10, ANI 12 10, PAR 0311 10, PAR 12 10, ESP 48 10 ZO 02", "", 0,
+       ""},
+  };
+  for (const auto& [lines, change, daysAgo, refused] : cases) {
+    const std::string what = (lines + " " + change).toStdString();
+    sql("DELETE FROM tickets; UPDATE loterias SET juegadigito = 'S', estado_act = 'A', dia_1 = "
+        "'S', dia_2 = 'S', dia_3 = 'S', dia_4 = 'S', dia_5 = 'S', dia_6 = 'S', dia_7 = 'S' "
+        "WHERE cod_lot = 'NUM'");
+    if (!change.isEmpty()) sql(change);
+    if (refused.isEmpty()) {
+      EXPECT_EQ(asPoint(sale(lines, daysAgo)), "") << what;
+      continue;
+    }
+    const QStringList before = books();
+    EXPECT_THAT(asPoint(sale(lines, daysAgo)), Has(refused)) << what;
+    EXPECT_EQ(books(), before) << what;
+    EXPECT_EQ(asBackOffice(sale(lines, daysAgo)), "") << "the back office's " << what;
   }
 }
 
@@ -297,9 +348,9 @@ TEST_F(SaleRefusalsTest, ALineOrATicketWhosePrizeCouldNotBeStoredIsRefused) {
 
 // A seller's summary books the lines of all his tickets of a date, so a sale is refused when with
 // it they could carry more sales and largest prizes than an amount holds, though each ticket fits.
-// A void frees nothing: one that came too late is brought back. A terminal of 4·10¹² of VA001
-// can win 2,8·10¹⁴; one of 7·10¹² of VB002 is bounded by both sets of factors at 9,45·10¹⁴, and
-// can win 4,55·10¹⁴ on his own.
+// A void that counts frees what its ticket held. A terminal of 4·10¹² of VA001 can win 2,8·10¹⁴;
+// one of 7·10¹² of VB002 is bounded by both sets of factors at 9,45·10¹⁴, and can win 4,55·10¹⁴
+// on his own.
 TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAndPrizes) {
   const auto of = [](const QString& seller, const QString& lines, int daysAgo = 0) {
     return QString("SELECT muestra.vender('%1', '{%2}', current_date - %3)")
@@ -321,15 +372,20 @@ TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAn
       {of("VA001", "NUM 15 4000000000000"), full("VA001")},
       {of("VA001", "NUM 15 500000000000"), ""},
       {"SELECT muestra.anular('VA001', '0000000001')", ""},
-      {of("VA001", "NUM 16 4000000000000"), full("VA001")},
-      {of("VA001", "NUM 16 4000000000000", -1), ""},
+      {of("VA001", "NUM 16 4000000000000"), ""},
+      {of("VA001", "NUM 17 4000000000000"), full("VA001")},
+      {of("VA001", "NUM 17 4000000000000", -1), ""},
       {of("VB002", "NUM 12 7000000000000"), ""},
       {of("VB002", "NUM 13 7000000000000"), ""},
       {of("VB002", "NUM 14 7000000000000"), full("VB002")},
-      // A digit of ANI wins nothing: only the sales are too large.
-      {of("VC003", "ANI 5 600000000000000"), ""},
-      {of("VC003", "ANI 6 600000000000000"), full("VC003")},
+      // A lottery of no prize factors: only the sales are too large, and a void frees them too.
+      {of("VC003", "CER 55 600000000000000"), ""},
+      {of("VC003", "CER 56 600000000000000"), full("VC003")},
+      {"SELECT muestra.anular('VC003', '0000000001')", ""},
+      {of("VC003", "CER 56 600000000000000"), ""},
+      {of("VC003", "CER 57 600000000000000"), full("VC003")},
   };
+  sql("INSERT INTO loterias (cod_lot, jueganormal) VALUES ('CER', 'S')");
   for (const auto& [statement, refused] : steps) {
     const QStringList before = books();
     if (refused.isEmpty()) {
@@ -342,6 +398,55 @@ TEST_F(SaleRefusalsTest, ASaleIsRefusedWhenItsSellersDateCouldNotStoreItsSalesAn
   // The back office's own sale is not refused, and the checks list the summary it overfills.
   EXPECT_EQ(asBackOffice(std::end(steps)[-1].statement), "");
   EXPECT_THAT(discrepancies(), ElementsAre(Has("summaries_too_large: VC003|")));
+}
+
+// A void frees its ticket's share of the seller's bounds once it counts. One that has not
+// committed, or that committed after its draw closed, may yet be brought back by processing, with
+// its sale and its prizes: until then it holds them. VA001's terminal of 14285714285714,285 can
+// win 999999999999999,95; VB002's of 15384615384615,384 can win 999999999999999,96.
+TEST_F(SaleRefusalsTest, AVoidFreesItsSellersBoundsOnceItCounts) {
+  const auto full = [this](const QString& seller) {
+    return QString(
+               "Con esta venta, las ventas y los premios del vendedor %1 del %2 no caben en un "
+               "monto")
+        .arg(seller, today().toString("dd/MM/yyyy"));
+  };
+  const QString voidFirst = "SELECT muestra.anular('VA001', '0000000001'); ";
+  const QString normal = "SELECT muestra.vender('VA001', '{NUM 13 10}')";
+  ASSERT_EQ(asPoint("SELECT muestra.vender('VA001', '{NUM 12 14285714285714.285}')"), "");
+  EXPECT_EQ(asPoint(normal), full("VA001"));
+  EXPECT_EQ(asPoint(voidFirst + normal), full("VA001"));  // in the void's own transaction
+  EXPECT_EQ(asPoint(voidFirst), "");
+  EXPECT_EQ(asPoint(normal), "");
+  EXPECT_EQ(value("SELECT estadoticket FROM tickets WHERE nroticket = '0000000002'"), "ACT");
+
+  // Its draw closes before the void commits.
+  ASSERT_EQ(asPoint("SELECT muestra.vender('VB002', '{NUM 12 15384615384615.384}')"), "");
+  point_.transaction([&] {
+    run(point_, "SELECT muestra.anular('VB002', '0000000001')");
+    closeAt("NUM", inMinutes(-1));
+  });
+  const QString another = "SELECT muestra.vender('VB002', '{ANI 12 10}')";
+  EXPECT_EQ(asPoint(another), full("VB002"));
+  sql(processing());
+  EXPECT_EQ(value("SELECT estadoticket FROM tickets WHERE vendedor = 'VB002'"), "ACT");
+  EXPECT_EQ(asPoint(another), full("VB002"));
+}
+
+// The summary's triggers pass a summary to revisar_resumen() only from a tenth of what an amount
+// holds, written as a literal so that a sale pays no call for it: each literal of their conditions
+// is a tenth of the first amount that cabe_en_monto() refuses.
+TEST_F(SaleRefusalsTest, TheSummarysTriggersWakeAtATenthOfWhatAnAmountHolds) {
+  EXPECT_THAT(
+      sql(R"(SELECT t.tgname, cabe_en_monto(m.tope - 0.001) AND NOT cabe_en_monto(m.tope)
+                     FROM pg_trigger t,
+                          regexp_matches(pg_get_triggerdef(t.oid), '''([0-9.e+]+)''::numeric', 'g')
+                            AS literal,
+                          LATERAL (SELECT literal[1]::numeric * 10) AS m (tope)
+                     WHERE t.tgrelid = 'resumen_diario'::regclass
+                       AND t.tgfoid = 'revisar_resumen'::regproc
+                     ORDER BY 1)"),
+      ElementsAre("revisar_alta|t", "revisar_alta|t", "revisar_cambio|t", "revisar_cambio|t"));
 }
 
 // Two sales of one seller and date, from two sales points: the later waits for the earlier's
@@ -464,8 +569,10 @@ TEST_F(SaleRefusalsTest, AVoidIsRefusedOnceTheDrawClosedOrTheMinutesPassed) {
   for (const Case& c : cases) {
     const std::string what = "row " + std::to_string(++row);
     closeAt("NUM", inMinutes(60));
-    sql("DELETE FROM premiar; UPDATE vendedor SET tiempoanular = " + c.sellerMinutes +
-        "; INSERT INTO parametros_banca (tiempo_anula) VALUES (" + c.houseMinutes +
+    sql("DELETE FROM premiar; DELETE FROM primeros_resultados; UPDATE vendedor SET tiempoanular "
+        "= " +
+        c.sellerMinutes + "; INSERT INTO parametros_banca (tiempo_anula) VALUES (" +
+        c.houseMinutes +
         ") ON CONFLICT (unica) DO UPDATE SET tiempo_anula = excluded.tiempo_anula");
     // A sales point may not sell on an earlier date; the back office may.
     const QString selling = QString(

@@ -283,7 +283,8 @@ TEST_F(SalesPointLocksTest, OnlyWhoHoldsUpTheWaitLosesItsTransaction) {
 
 // A sale that would create the same row as another sales point's open sale, the same ticket or the
 // seller's first summary of the date, waits for it the patience at most: then the open sale is
-// ended, and the sale is stored.
+// ended, and the sale is stored. So do two sales of the sample sales point, which take the seller's
+// next number, the same for both.
 TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
   const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
   Values seller = open;
@@ -298,6 +299,8 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
            Case{saleWith(seller, {{"vendedor", "'VB002'"}}),
                 saleWith(seller, {{"vendedor", "'VB002'"}, {"nroticket", "'0000000078'"}}),
                 "VB002"},
+           Case{"SELECT muestra.vender('VA001', '{ANI 13 1}')",
+                "SELECT muestra.vender('VA001', '{ANI 14 1}')", "VA001"},
        }) {
     const QString stored =
         QString("SELECT string_agg(nroticket, ' ') FROM tickets WHERE vendedor = '%1'")
@@ -309,6 +312,23 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
     EXPECT_NE(outcome.answer, "") << sellerCode.toStdString();
   }
   EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VB002'"), "1");
+  EXPECT_THAT(discrepancies(), IsEmpty());
+}
+
+// A sale holds its seller's summary of the date from where its lines are added to it, not from its
+// ticket on: another sale of the seller meanwhile is stored without waiting for it, and both count.
+TEST_F(SalesPointLocksTest, ASaleHoldsItsSellersSummaryOnlyFromItsLines) {
+  const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
+  const QStringList held = saleWith(open).split("; ");
+  QString other;
+  point_.transaction([&] {
+    run(point_, held[0]);  // the ticket alone
+    other = fromOtherSalesPoint(
+        saleWith(open, {{"nroticket", "'0000000078'"}, {"serial", "'S78'"}}) + "; SELECT 'sold'");
+    run(point_, held[1]);
+  });
+  EXPECT_EQ(other, "sold");
+  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VA001'"), "3");
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
@@ -361,13 +381,14 @@ TEST_F(SalesPointLocksTest, ItGivesNoMessageItsNumber) {
 // so for no role that could be anything but a sales point's: the program's login could otherwise
 // take another role's rights.
 TEST_F(SalesPointLocksTest, TheServerYieldsOnlyASalesPointsLogin) {
-  EXPECT_EQ(value(QString(R"(SELECT rolconnlimit = (current_setting('max_connections')::int
+  EXPECT_EQ(
+      value(QString(R"(SELECT rolconnlimit BETWEEN 1 AND (current_setting('max_connections')::int
                                                     - current_setting('superuser_reserved_connections')::int)
                                                    * 3 / 4,
                                     pg_has_role(current_user, rolname, 'USAGE')
                              FROM pg_roles WHERE rolname = '%1')")
-                      .arg(login_)),
-            "t|t");
+                .arg(login_)),
+      "t|t");
   const QString other = "otro_" + database();
   for (const QString& role : {other + " CREATEDB", other + " IN ROLE " + login_}) {
     administer("CREATE ROLE " + role);

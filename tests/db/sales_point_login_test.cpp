@@ -125,5 +125,36 @@ TEST_F(SalesPointLoginTest, APasswordThatTheSuperuserSetsIsKeptOnceTheRightsAreG
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
+// A large object is the server's: nothing of the house owns or cleans one. Client libraries' import
+// makes one with lo_creat, the server's lo_import reads the server's files.
+TEST_F(SalesPointLoginTest, ItMakesNoLargeObject) {
+  for (const QString making : {"lo_creat(-1)", "lo_create(0)", "lo_from_bytea(0, 'datos')",
+                               "lo_import('/etc/hostname')"}) {
+    EXPECT_THAT(asPoint("SELECT " + making), Has("permission denied for function"))
+        << making.toStdString();
+  }
+  EXPECT_EQ(value("SELECT count(*) FROM pg_largeobject_metadata"), "0");
+}
+
+// A sort or a hash that spills to temporary files stops at the login's bound, which it can lift
+// neither in its session nor on its role.
+TEST_F(SalesPointLoginTest, ItsTemporaryFilesAreBounded) {
+  for (const QString& lifting : QStringList{
+           "SET temp_file_limit = -1", "SET SESSION temp_file_limit = '100GB'",
+           "ALTER ROLE CURRENT_USER SET temp_file_limit = -1",
+           "ALTER ROLE CURRENT_USER IN DATABASE " + database() + " SET temp_file_limit = -1"}) {
+    EXPECT_THAT(asPoint(lifting), Has("permission denied to set parameter"))
+        << lifting.toStdString();
+  }
+  run(point_, "ALTER ROLE CURRENT_USER RESET ALL");
+  db::Connection point(pointAddress());
+  EXPECT_EQ(run(point, "SHOW temp_file_limit"), QStringList{"128MB"});
+  EXPECT_THAT(refusal([&] {
+                run(point, R"(SELECT count(*) FROM (SELECT repeat(g::text, 100) FROM
+                                                    generate_series(1, 300000) g ORDER BY 1) s)");
+              }),
+              Has("temporary file size exceeds temp_file_limit"));
+}
+
 }  // namespace
 }  // namespace quimbara::test

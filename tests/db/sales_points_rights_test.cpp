@@ -50,10 +50,11 @@ class SalesPointRightsTest : public SalesPointTest {
 };
 
 TEST_F(SalesPointRightsTest, ItSellsVoidsAndPaysButReachesNoPasswordResultOrAccount) {
-  sql("INSERT INTO loterias (cod_lot) VALUES ('NEW')");
+  sql("INSERT INTO loterias (cod_lot, jueganormal) VALUES ('NEW', 'S')");
   run(point_, R"(SELECT muestra.vender('VA001', '{NUM 12 1, ESP 123 2 ZO 02, NEW 12 4}');
                  SELECT muestra.anular('VA001', muestra.vender('VA001', '{NUM 12 8}')))");
   draw("NUM", "pri_terminal", "'12'");
+  for (const char* other : {"ESP", "NEW"}) draw(other, "pri_terminal", "'99'");
   sql(processing());
   run(point_, "SELECT pagaticketnew('SVA0011', 'VA001', 'CAJA1', '1', '1')");
   EXPECT_EQ(value("SELECT pagado_por, monto_pagado FROM tickets WHERE pagado = 'S'"), "CAJA1|60");

@@ -60,6 +60,7 @@ TEST_F(CrowdFault, EightSalesPointsAndTwoOperatorsNeverDeadlockNorPayTwice) {
          SELECT codvendedor || monto, tipo, monto, codvendedor
          FROM vendedor, (VALUES ('2.- Prestamo', 100), ('4.- Cuota', 7)) m (tipo, monto))");
   draw("NUM", "pri_terminal", "'12'");
+  draw("ANI", "pri_terminal", "'99'");  // a ticket is paid once each of its draws has its result
   const QStringList sellers = sql("SELECT codvendedor FROM vendedor");
 
   std::vector<std::future<void>> everybody;
@@ -76,11 +77,12 @@ TEST_F(CrowdFault, EightSalesPointsAndTwoOperatorsNeverDeadlockNorPayTwice) {
   EXPECT_THAT(sql("SELECT ventas, premios FROM resumen_diario ORDER BY vendedor"),
               ElementsAre("66|1920", "66|2080", "66|1920", "66|1920"));
   EXPECT_EQ(value("SELECT count(*), sum(monto_mov) FROM movimientos WHERE tipo = '5'"), "4|28");
-  // They sold on NUM once it had its result, as only the back office's login may: each of those
-  // 240 lines is listed, and nothing else is.
+  // They sold on both draws once they had their results, as only the back office's login may: each
+  // of those 480 lines is listed, and nothing else is.
   const QStringList found = discrepancies();
   EXPECT_EQ(found.filter(QRegularExpression("^lines_after_closing: .*\\|NUM\\|12\\|")).size(), 240);
-  EXPECT_EQ(found.size(), 240);
+  EXPECT_EQ(found.filter(QRegularExpression("^lines_after_closing: .*\\|ANI\\|13\\|")).size(), 240);
+  EXPECT_EQ(found.size(), 480);
 }
 
 }  // namespace

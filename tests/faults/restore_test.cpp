@@ -137,6 +137,35 @@ TEST_F(RestoreFault, ARestoredHouseJudgesEveryLineAndVoidAsTheHouseItWasDumpedFr
   for (const auto& [where, copy] : copies) EXPECT_EQ(copy, told) << where;
 }
 
+// A line that came too late on a number its draw's result missed keeps the verdict that processing
+// gave it, and a line of a draw not yet processed has none; then the server forgets when both
+// committed (the frozen id says only that they did), and the house is dumped. Restored on another
+// server, with the results corrected to their numbers, neither wins, and the checks list both.
+TEST_F(RestoreFault, ALineWhoseCommitTimeWasLostWinsOnlyByItsVerdict) {
+  closeAt("NUM", inMinutes(60));
+  point_.transaction([&] {
+    run(point_, sale(1, "NUM", "13"));
+    sql(terminalResult("NUM", "12"));
+  });
+  run(point_, sale(2, "ANI", "12"));
+  sql(processing() + "; UPDATE tickdeta SET venta = '2'");
+  dump();
+
+  onAnotherServer([&] {
+    db::Connection copy = restored("copia");
+    run(copy,
+        terminalResult("NUM", "13") + "; " + terminalResult("ANI", "12") + "; " + processing());
+    EXPECT_THAT(run(copy, "SELECT montopremio FROM tickets ORDER BY nroticket"),
+                ElementsAre("0", "0"));
+    QStringList late;
+    for (const QString& row : discrepancies(copy)) {
+      if (row.startsWith("late_commits: ")) late << row.section('|', 0, 2);
+    }
+    EXPECT_THAT(late, ElementsAre("late_commits: jugada|VA001|0000000001",
+                                  "late_commits: jugada|VA001|0000000002"));
+  });
+}
+
 // A sales point's sale held open across its draw's result commits once the dump has recorded the
 // commit times, before it takes its snapshot: here, while recording waits for a transaction that
 // holds up one of the rows it writes.

@@ -23,14 +23,7 @@ class SharedServerFault : public testing::Test {
     qunsetenv("QUIMBARA_SUPERUSER_PASSWORD");
   }
 
-  // What scripts/db printed, and whether it succeeded.
-  static QString said(const QStringList& arguments) {
-    try {
-      return OwnServer::db(arguments) + "\nsucceeded";
-    } catch (const std::runtime_error& failed) {
-      return failed.what();
-    }
-  }
+  static QString said(const QStringList& arguments) { return OwnServer::said(arguments); }
   static db::Address asPoint(const QString& database) {
     db::Address address = addressOf(database);
     address.user = kLogin;
@@ -63,6 +56,30 @@ TEST_F(SharedServerFault, TheOtherDatabasesAreNamedForTheSuperuserToClose) {
   administer("REVOKE CONNECT ON DATABASE postgres FROM PUBLIC");
   EXPECT_TRUE(said({"check", "banca"}).endsWith("succeeded"));
   EXPECT_THROW(db::Connection{asPoint("postgres")}, db::ConnectError);
+}
+
+// A house whose server rights an earlier release gave: its login may make large objects and writes
+// temporary files without a bound. The check names both, and an upgrade with the superuser's
+// password bounds them.
+TEST_F(SharedServerFault, TheCheckNamesALoginThatTheServerDoesNotBoundYet) {
+  administer("REVOKE CONNECT ON DATABASE postgres FROM PUBLIC");
+  db::Address superuser = addressOf("banca");
+  superuser.user = "postgres";
+  superuser.password = sys::readText(serverFolder() + "/postgres.password").trimmed();
+  db::Connection house(superuser);
+  run(house,
+      "GRANT EXECUTE ON FUNCTION lo_create(oid) TO PUBLIC; "
+      "ALTER ROLE " +
+          kLogin + " RESET temp_file_limit");
+
+  const QString check = said({"check", "banca"});
+  EXPECT_THAT(check, Has("taquillas|may make large objects|scripts/db upgrade with "
+                         "QUIMBARA_SUPERUSER_PASSWORD"));
+  EXPECT_THAT(check, Has("taquillas|writes temporary files without a bound|"));
+
+  OwnServer::db({"upgrade", "banca"});
+  const QString after = said({"check", "banca"});
+  EXPECT_TRUE(after.endsWith("succeeded")) << after.toStdString();
 }
 
 }  // namespace

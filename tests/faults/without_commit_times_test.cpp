@@ -45,13 +45,14 @@ class WithoutCommitTimesFault : public testing::Test {
   OwnServer own_{"commits"};
 };
 
-TEST_F(WithoutCommitTimesFault, ScriptsNameTheSettingAndLinesCountAsStored) {
+TEST_F(WithoutCommitTimesFault, ScriptsNameTheSettingAndLinesWinNothing) {
   const QString named = "Set track_commit_timestamp = on";
   EXPECT_THAT(said({"upgrade", "vacia"}), Has(named));
   EXPECT_THAT(said({"check", "vacia"}), Has(named));
   EXPECT_THAT(said({"create", "otra"}), Has(named));
 
-  // A sales point's line, stored before its draw's result, counts as stored; nothing fails.
+  // A sales point's line, stored before its draw's result, wins nothing, since nobody can tell
+  // when it committed, and the checks list it; nothing fails.
   db::Connection house(addressOf("vacia"));
   run(house, R"(
     INSERT INTO loterias (cod_lot, desc_lot, jueganormal, p_ter_1, hora_1, hora_2, hora_3, hora_4,
@@ -67,8 +68,8 @@ TEST_F(WithoutCommitTimesFault, ScriptsNameTheSettingAndLinesCountAsStored) {
   run(house, "SELECT procesepremios2(to_char(current_date, 'DD/MM/YYYY'))");
   EXPECT_THAT(
       run(house, "SELECT return_value FROM pagaticketnew('S1', 'VA001', 'ADMIN', '1', '1')"),
-      ElementsAre("0"));
-  EXPECT_EQ(said({"check", "vacia"}).trimmed(), said({"check", "otra"}).trimmed());
+      ElementsAre("3"));
+  EXPECT_THAT(said({"check", "vacia"}), Has("late_commits.sql:\njugada|VA001|0000000001|"));
 
   // A private server made without the setting gets it at its next start.
   keepCommitTimes("");

@@ -1,7 +1,9 @@
 #include "output/ventana_texto.h"
 
 #include <QAction>
+#include <QMenu>
 
+#include "core/permisos.h"
 #include "output/tabulacion.h"
 #include "support/house.h"
 #include "support/printed.h"
@@ -31,16 +33,35 @@ TEST_F(TextWindowTest, PrintsItsLinesButTheIndentedOnes) {
   EXPECT_FALSE(kText.press(Qt::Key_Escape).isOpen());
 }
 
-TEST_F(TextWindowTest, ItsMenuAsksForItsOwnCodes) {
+// Each entry asks for the right of the main window's option that opens the same, as the rights
+// editor lists it, whatever its caption numbers it: with each right taken away in turn, an entry is
+// refused for its own right alone.
+TEST_F(TextWindowTest, EachEntryIsRefusedOnlyWithoutItsOwnRight) {
+  const QMap<QString, QStringList> own{
+      {"mnubloqueos", {"13"}}, {"menupremiacion", {"14"}}, {"menuline", {"16"}},
+      {"msnuprocesa", {"17"}}, {"mnumonitor", {"18"}},     {"mnuptovta", {"20"}},
+      {"menuseniat", {"21"}},  {"mnuresultav", {"23"}},    {"mnulistas", {"24"}},
+      {"menulup", {"25"}},     {"mnumovadm", {"26"}}};
+  QStringList codes;
+  for (const QString& right : rotulosDePermisos()) codes << right.left(2);
   open("Form24");
-  sesion().permisos_operador = "19-22-";
-  const auto choose = [](const char* entry) {
-    kText.window().findChild<QAction*>(entry)->trigger();
-  };
-  choose("mnulistas");
-  EXPECT_THAT(messages(), IsEmpty());
-  choose("menuseniat");
-  EXPECT_THAT(messages(), ElementsAre("Permiso de acceso denegado"));
+  QList<QAction*> entries = kText.window().findChildren<QAction*>();
+  entries.removeIf(
+      [](const QAction* each) { return each->objectName().isEmpty() || each->menu(); });
+  QMap<QString, QStringList> refused;
+  for (const QAction* entry : entries) refused[entry->objectName()];
+  for (const QString& code : codes) {
+    QStringList held = codes;
+    held.removeAll(code);
+    sesion().permisos_operador = held.join('-') + '-';
+    for (QAction* entry : entries) {
+      entry->trigger();
+      if (messages() == QStringList{"Permiso de acceso denegado"}) {
+        refused[entry->objectName()] << code;
+      }
+    }
+  }
+  EXPECT_EQ(refused, own);
 }
 
 TEST_F(TextWindowTest, ShowsTheTicketThatTheSelectedLineBeginsWith) {

@@ -102,6 +102,20 @@ TEST_F(ConnectionTest, DeadConnectionIsReplacedButAnInterruptedWriteIsNotSentAga
   EXPECT_THAT(run(connection_, "SELECT n FROM log"), ElementsAre("1"));
 }
 
+// A text comes as it is stored, a leading byte-order mark (U+FEFF) included, which the usual
+// decoding of UTF-8 drops: in a row, in a procedure's result set, and bound.
+TEST_F(ConnectionTest, TextComesAsStoredWithALeadingByteOrderMark) {
+  sql(R"(CREATE FUNCTION p(OUT return_value int, OUT a refcursor) LANGUAGE plpgsql AS $$ BEGIN
+           return_value := 0; OPEN a FOR SELECT E'\uFEFF76'; END $$)");
+  const QString mark(QChar(0xFEFF));
+  const db::Record row = statement("SELECT E'\\uFEFF76', E'7\\uFEFF6', E'\\uFEFF', 'ñ'").rows()[0];
+  EXPECT_EQ((QStringList{row[0].text(), row[1].text(), row[2].text(), row[3].text()}),
+            (QStringList{mark + "76", "7" + mark + "6", mark, "ñ"}));
+  EXPECT_EQ(db::Command(connection_, "P").run().rows(0)[0][0].text(), mark + "76");
+  const db::Record bound = statement("SELECT length($1), $1").with(mark + "76").rows()[0];
+  EXPECT_EQ(bound[0].text() + '|' + bound[1].text(), "3|" + mark + "76");
+}
+
 TEST_F(ConnectionTest, AddressCannotCarryOptionsAndErrorsHideTheLogin) {
   const db::Address good = addressOf(database());
   QList<db::Address> bad(3, good);

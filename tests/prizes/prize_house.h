@@ -13,13 +13,13 @@ class PrizeHouseTest : public EmptyHouseTest {
   void SetUp() override {
     ProgramTest::SetUp();
     sql(R"(
-      INSERT INTO loterias (cod_lot, desc_lot, jueganormal, juegaespecial, juegapar, lim_numb,
-                            p_tri_1, p_tri_2, p_tri_3, p_ter_1, p_ter_2, p_ter_3, premio_digito,
-                            premiopar, sencillo_par, comi_ter)
-      VALUES ('NUM', 'Números', 'S', 'N', 'N', NULL, 600, 100, 50, 60, 7, 3, 6, 0, 0, 10),
-             ('ESP', 'Astral', 'N', 'S', 'N', 0, 500, 0, 0, 55, 0, 0, 0, 0, 0, 10),
-             ('ANI', 'Animales', 'N', 'N', 'S', 0, 400, 0, 0, 25, 0, 0, 0, 0, 26, 0),
-             ('PAR', 'Pareja', 'N', 'N', 'S', 9, 0, 0, 0, 13, 0, 0, 0, 700, 12, 0);
+      INSERT INTO loterias (cod_lot, desc_lot, jueganormal, juegadigito, juegaespecial, juegapar,
+                            lim_numb, p_tri_1, p_tri_2, p_tri_3, p_ter_1, p_ter_2, p_ter_3,
+                            premio_digito, premiopar, sencillo_par, comi_ter)
+      VALUES ('NUM', 'Números', 'S', 'S', 'N', 'N', NULL, 600, 100, 50, 60, 7, 3, 6, 0, 0, 10),
+             ('ESP', 'Astral', 'N', 'N', 'S', 'N', 0, 500, 0, 0, 55, 0, 0, 0, 0, 0, 10),
+             ('ANI', 'Animales', 'N', 'N', 'N', 'S', 0, 400, 0, 0, 25, 0, 0, 0, 0, 26, 0),
+             ('PAR', 'Pareja', 'N', 'N', 'N', 'S', 9, 0, 0, 0, 13, 0, 0, 0, 700, 12, 0);
       INSERT INTO jugadas VALUES ('CO', 'Colores'), ('ZO', 'Signos');
       INSERT INTO jugadeta VALUES ('CO', '01', 'Azul'), ('CO', '02', 'Rojo'),
                                   ('ZO', '02', 'Aries'), ('ZO', '05', 'Leo');

@@ -284,7 +284,11 @@ TEST_F(PrizeProcessingTest, SalesPointsKeepSellingAndVoidingWhilePrizesAreProces
   sql(processing());
   EXPECT_THAT(sql("SELECT lineas, ventas, premios FROM resumen_diario ORDER BY vendedor"),
               ElementsAre("80|80|2400", "80|80|2600", "80|80|2400"));
-  EXPECT_THAT(discrepancies(), IsEmpty());
+  // These sales go on after the draw's first result, which only the back office may do, and the
+  // checks list them for it.
+  QStringList others = discrepancies();
+  others.removeIf([](const QString& row) { return row.startsWith("lines_after_closing: "); });
+  EXPECT_THAT(others, IsEmpty());
 }
 
 TEST_F(PrizeProcessingTest, WindowAsksSendsTheTickedLotteriesAndReportsTheAnswer) {

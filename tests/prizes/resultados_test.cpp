@@ -67,6 +67,24 @@ TEST_F(DrawResultsTest, CatalogueFiltersByWeekdayResultAndClosingTime) {
   EXPECT_EQ(codes(), "");
 }
 
+// "No premiados x Hora" lists the draws whose closing time has passed, the earliest first, as a
+// sale's line reads the closing time: 9:00 is before 10:00, and an empty one never closes today.
+// Today PAR closed at this minute of the house's clock, written without its leading zero; from
+// ten o'clock on, at 9:00.
+TEST_F(DrawResultsTest, DrawsWaitingForAResultGoByTheirClosingTime) {
+  const QDate yesterday = today().addDays(-1);
+  sql(QString("UPDATE loterias SET hora_%1 = CASE cod_lot WHEN 'ANI' THEN '' WHEN 'PAR' THEN "
+              "'9:00' WHEN 'ESP' THEN '9:30' ELSE '10:00' END;"
+              "UPDATE loterias SET hora_%2 = CASE WHEN extract(hour FROM ahora()) < 10 "
+              "THEN to_char(ahora(), 'FMHH24:MI') ELSE '9:00' END WHERE cod_lot = 'PAR'")
+          .arg(yesterday.dayOfWeek())
+          .arg(today().dayOfWeek()));
+  option("Command28");
+  EXPECT_EQ(codes(), "PAR");
+  catalogue_.setDate("eslafeCha", yesterday);
+  EXPECT_EQ(codes(), "ANI PAR ESP NUM");
+}
+
 TEST_F(DrawResultsTest, CatalogueNeverOffersTheResultsOfAnotherDate) {
   draw("NUM", "pri_triple", "'357'");
   open("Form38").click("Option1").focus("eslafeCha");

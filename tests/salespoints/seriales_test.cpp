@@ -51,6 +51,21 @@ TEST_F(SerialsTest, SerialMovesToTheSellerFoundAndKeepsItsUser) {
             "ADMIN|Serial B%2 al vendedor 00002");
 }
 
+// A serial and a user that a sales point wrote with characters that hide or turn them, a leading
+// byte-order mark among them, show a "?" for each, as the registry shows them; the serial is
+// assigned as it is stored.
+TEST_F(SerialsTest, TheAssignmentShowsWhatASerialHoldsAndAssignsItAsStored) {
+  sql("DELETE FROM seriales; INSERT INTO seriales VALUES (E'\\uFEFFD\\u202E4', '00001', "
+      "E'U\\u200B4')");
+  option("XPButton9");
+  EXPECT_THAT(registry_.rows(), ElementsAre("?D?4|00001|Uno|U?4"));
+  registry_.click("Modificar");
+  EXPECT_EQ(assignment_.text("Label1") + ' ' + assignment_.text("Label3"), "?D?4 U?4");
+  assignment_.select(1).click("Grabar");
+  EXPECT_THAT(messages(), ElementsAre("Serial asignado con exito"));
+  EXPECT_EQ(value("SELECT codvendedor FROM seriales WHERE serial = E'\\uFEFFD\\u202E4'"), "00002");
+}
+
 TEST_F(SerialsTest, AssignmentOfAMissingSellerOrSerialIsRefused) {
   registry_.click("Modificar");
   sql("DELETE FROM vendedor WHERE codvendedor = '00002'");

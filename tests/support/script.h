@@ -65,6 +65,14 @@ class OwnServer {
   static QString db(const QStringList& arguments) {
     return runProgram(inSource("scripts/db"), arguments);
   }
+  // What scripts/db printed, and "succeeded" on a line of its own when it did.
+  static QString said(const QStringList& arguments) {
+    try {
+      return db(arguments) + "\nsucceeded";
+    } catch (const std::runtime_error& failed) {
+      return failed.what();
+    }
+  }
 
  private:
   const QByteArray sharedFolder_ = qgetenv("QUIMBARA_DIR");

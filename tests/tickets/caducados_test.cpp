@@ -52,8 +52,10 @@ TEST_F(ExpiredTicketsTest, OrdersTheSellersAndPreselectsThoseOfOneHouse) {
   sesion().basedatos = "ridodi ";
   EXPECT_THAT(report.click("Option2").ticked("VEND"), ElementsAre("00001 - Zamora"));
   EXPECT_THAT(report.click("Option1").ticked("VEND"), IsEmpty());
+  EXPECT_THAT(report.items("VEND"), ElementsAre("0002 - Álamo", "00003 - bello", "00001 - Zamora"));
+  // The list that every window shares keeps the order it was read in.
   EXPECT_THAT(open("caducados").items("Combo1"),
-              ElementsAre("0002 - Álamo", "00003 - bello", "00001 - Zamora"));
+              ElementsAre("00001 - Zamora", "00003 - bello", "0002 - Álamo"));
 }
 
 TEST_F(ExpiredTicketsTest, TheHistoryListsOneSellersTicketsByState) {

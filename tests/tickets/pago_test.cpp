@@ -1,5 +1,8 @@
+#include "platform/system/files.h"
 #include "platform/text.h"
 #include "prizes/prize_house.h"
+#include "support/script.h"
+#include "tickets/respuestas_pago.h"
 
 namespace quimbara::test {
 namespace {
@@ -7,8 +10,7 @@ namespace {
 const QString kAsk = "Desea cancelar el ticket?";
 const QString kNoSeller = "Debe seleccionar el vendedor del ticket";
 const QString kNoSerial = "Debe escribir el serial que aparece en el ticket";
-const QString kUnprocessed =
-    " tiene resultados sin procesar: procese los premios antes de pagarlo!";
+const QString kUnknown = " tiene sorteos sin resultado o sin procesar: su premio aún no se conoce!";
 const QString kChanged = " ya no tiene el premio mostrado y no se ha pagado: verifíquelo de nuevo!";
 
 QString verdict(const QString& serial, const QString& ending) {
@@ -146,7 +148,7 @@ TEST_F(TicketPaymentTest, ProcedurePaysOnlyAProcessedPrizeOfTheAmountShown) {
   sell("VA001", {"ANI 07 1"});
   sql("SELECT muestra.anular('VA001', '0000000002');"
       "UPDATE tickets SET serial = '' WHERE nroticket = '0000000003';" +
-      recording("ANI", "07") + ";" + processing());
+      recording("ANI", "07") + ";" + recording("NUM", "99") + ";" + processing());
   const QString first = "'SVA0011', 'VA001', 'ADMIN', ";
   // What changes in the books, if anything, and then a call and its answer.
   const QList<std::array<QString, 3>> steps{
@@ -156,7 +158,8 @@ TEST_F(TicketPaymentTest, ProcedurePaysOnlyAProcessedPrizeOfTheAmountShown) {
       {recording("ANI", "08"), first + "'1', '1'", "4"},  // as a sales point, without the amount
       {"", "'SVA0012', 'VA001', 'ADMIN', '0', '2'", "9"},
       {recording("ANI", ""), first + "'0', '1'", "4"},  // withdrawn, and the prize still there
-      {processing(), first + "'0', '1'", "3"},
+      {processing(), first + "'0', '1'", "4"},          // and now a draw with no result
+      {recording("ANI", "08") + ";" + processing(), first + "'0', '1'", "3"},
       {recording("NUM", "12"), first + "'0', '1'", "4"},  // no prize yet, and one coming
       {processing("'ANI'"), first + "'0', '1'", "4"},
       {processing(), first + "'1', '1', 50", "5"},  // the desk showed 50 and it is 60 now
@@ -174,7 +177,7 @@ TEST_F(TicketPaymentTest, DeskPaysOnlyAProcessedPrizeAndOnlyTheOneItShowed) {
   sell("VA001", {"ANI 07 2", "ANI 08 1"});
   sql(recording("ANI", "07") + ";" + processing() + ";" + recording("ANI", "08"));
   check("VA001", "1", "SVA0011");
-  EXPECT_THAT(messages(), ElementsAre(verdict("SVA0011", kUnprocessed)));
+  EXPECT_THAT(messages(), ElementsAre(verdict("SVA0011", kUnknown)));
 
   sql(processing());
   answer(ui::Answer::Yes, [this] { sql(recording("ANI", "07") + ";" + processing()); });
@@ -188,6 +191,80 @@ TEST_F(TicketPaymentTest, DeskPaysOnlyAProcessedPrizeAndOnlyTheOneItShowed) {
   EXPECT_THAT(messages(),
               ElementsAre(kAsk, verdict("SVA0011", " se ha registrado como cancelado con exito!")));
   EXPECT_EQ(paid(), "VA001|0000000001|ADMIN|50");
+}
+
+// A ticket is paid once, so not before the last of its draws is processed: paid on the first, the
+// prizes of its other lines could never be. A ticket of tomorrow waits for tomorrow's draw.
+TEST_F(TicketPaymentTest, DeskPaysATicketOnceEveryDrawOfItIsProcessed) {
+  sell("VA001", {"ANI 07 2", "NUM 12 1", "PAR 05 1"});
+  sell("VA001", {"NUM 12 1"}, -1);
+  const QString paid = " se ha registrado como cancelado con exito!";
+  const QString again = " ya ha sido cancelado!";
+  const struct {
+    QString change;
+    QString first, second;  // how each ticket ends at the desk
+  } steps[] = {
+      // ANI processed and winning, NUM recorded and not processed, PAR open
+      {recording("ANI", "07") + ";" + processing("'ANI'") + ";" + recording("NUM", "12"), kUnknown,
+       kUnknown},
+      {processing(), kUnknown, kUnknown},  // PAR alone open
+      {recording("PAR", "05"), kUnknown, kUnknown},
+      {processing(), paid, kUnknown},
+      {"INSERT INTO premiar (cod_lot, fechapremio, pri_terminal) "
+       "VALUES ('NUM', current_date + 1, '12');"
+       "SELECT procesepremios2(to_char(current_date + 1, 'DD/MM/YYYY'))",
+       again, paid},
+  };
+  for (const auto& [change, first, second] : steps) {
+    sql(change);
+    for (const auto& [ticket, ending] : {std::pair{1, first}, {2, second}}) {
+      const QString serial = QString("SVA001%1").arg(ticket);
+      check("VA001", QString::number(ticket), serial);
+      QStringList shown{verdict(serial, ending)};
+      if (ending == paid) shown.prepend(kAsk);
+      EXPECT_EQ(messages(), shown) << change.toStdString() << " then ticket " << ticket;
+    }
+  }
+  EXPECT_EQ(
+      value("SELECT string_agg(nroticket || ' ' || trim_scale(monto), ', ' ORDER BY 1) FROM pagos"),
+      "0000000001 123, 0000000002 60");
+}
+
+// The database lists the payment's answers; the desk's codes and the sales points' contract follow
+// that list.
+TEST_F(TicketPaymentTest, TheAnswersAreTheDatabasesList) {
+  for (const FinalDePago& final : kFinalesDePago) {
+    if (final.clave == nullptr) continue;
+    EXPECT_EQ(value(QString("SELECT respuesta_de_pago('%1')").arg(final.clave)),
+              QString::number(final.veredicto))
+        << final.clave;
+  }
+  EXPECT_THROW(sql("SELECT respuesta_de_pago('pagado ')"), Error);
+
+  const QString contract = sys::readText(inSource("docs/sales-points.md"));
+  const QString answers = contract.section("### The payment's answers", 1).section("\n## ", 0, 0);
+  QStringList documented;
+  static const QRegularExpression row(R"(^\| (\d+) \| (.+) \|$)",
+                                      QRegularExpression::MultilineOption);
+  for (const QRegularExpressionMatch& found : row.globalMatch(answers)) {
+    documented << found.captured(1) + "|" + found.captured(2);
+  }
+  EXPECT_EQ(documented, sql("SELECT respuesta, significado FROM respuestas_de_pago() ORDER BY 1"));
+}
+
+// A payment pays only in read committed: on a server that begins every transaction in another
+// isolation, the desk pays nothing and says why.
+// A payment judges the results as committed, and refuses any other isolation; the program's own
+// connection asks for read committed, so the desk of a server that starts transactions otherwise
+// still pays.
+TEST_F(TicketPaymentTest, DeskPaysOnAServerThatStartsTransactionsInAnotherIsolation) {
+  sellWinner("VA001");
+  sql("ALTER DATABASE " + database() + " SET default_transaction_isolation = 'repeatable read'");
+  logIn();
+  check("VA001", "1", "SVA0011");
+  EXPECT_THAT(messages(),
+              ElementsAre(kAsk, verdict("SVA0011", " se ha registrado como cancelado con exito!")));
+  EXPECT_NE(paid(), "");
 }
 
 TEST_F(TicketPaymentTest, BlankSerialIsAskedForAndPaysNothing) {

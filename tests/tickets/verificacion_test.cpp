@@ -129,6 +129,16 @@ TEST_F(TicketCheckTest, ShowsNoCharacterThatTurnsOrBreaksALineAndMarksNoNumberTh
   EXPECT_THAT(marked(), IsEmpty());
 }
 
+// A line that the back office's own login stored with a byte-order mark before 76, which AAA drew,
+// as an older house may hold: it shows as "?76", and only the line of a true 76 is marked.
+TEST_F(TicketCheckTest, ALeadingByteOrderMarkIsShownAndMarksNothing) {
+  const QString ticket = sell("00001", {"AAA " + QString(QChar(0xFEFF)) + "76 10", "AAA 76 20"});
+  check.type("Text1", ticket).click("XPButton2").click("XPButton3");
+  messages();
+  EXPECT_THAT(check.text("RichTextBox1"), Has(QString("Sorteo:Alfa\n?76 x 10,00 - ")));
+  EXPECT_THAT(marked(), ElementsAre("*76"));
+}
+
 TEST_F(TicketCheckTest, TheTicketsFileLastsAsLongAsTheWindow) {
   const auto restore = qScopeGuard([before = qgetenv("TMPDIR")] { qputenv("TMPDIR", before); });
   qputenv("TMPDIR", file("").toUtf8());

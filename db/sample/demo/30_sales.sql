@@ -18,6 +18,17 @@ CREATE FUNCTION pg_temp.linea(s text) RETURNS text LANGUAGE sql AS $$
                lpad((1 + muestra.azar(s || 'b', 32))::text, 2, '0') AS otro_animal) AS tirada
 $$;
 
+-- When a ticket of `dias` days ago was sold, planned at `hora` of the morning's sales, which end by
+-- 09:50, before the first draw closes. No sale is stamped after the house is made: one made before
+-- the morning is over has today's sales in the hours before it, in the same order, so that they
+-- were stored before their draws closed or had a result, at whatever hour the house is made.
+CREATE FUNCTION pg_temp.hora_de_venta(dias integer, hora time) RETURNS time LANGUAGE sql AS $$
+  SELECT CASE WHEN dias > 0 OR localtime > fin THEN hora
+              ELSE time '00:00' + (hora - time '00:00') * (extract(epoch FROM localtime)
+                                                          / extract(epoch FROM fin)) END
+  FROM (SELECT time '09:50') AS manana (fin)
+$$;
+
 DO $$
 DECLARE
   venta record;
@@ -34,7 +45,9 @@ BEGIN
       ARRAY(SELECT pg_temp.linea(venta.s || '/' || i)
             FROM generate_series(1, 2 + muestra.azar(venta.s, 5)) i),
       current_date - venta.dias,
-      time '07:30' + (venta.n * 1200 + muestra.azar(venta.s, 1200)) * interval '1 second',
+      pg_temp.hora_de_venta(
+        venta.dias,
+        time '07:30' + (venta.n * 1200 + muestra.azar(venta.s, 1200)) * interval '1 second'),
       CASE WHEN venta.codvendedor <= '00005' AND venta.n % 2 = 0 THEN 'CAJA2' ELSE 'CAJA1' END);
     IF muestra.azar(venta.s || 'x', 30) = 0 THEN
       PERFORM muestra.anular(venta.codvendedor, ticket);

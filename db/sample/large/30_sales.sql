@@ -25,12 +25,13 @@ SELECT n, lpad(n::text, 10, '0') AS nroticket,
 FROM generate_series(1, 365 * 2000 + 200000) n;
 ANALYZE ventas, loterias, ven_lot, lotespec, vendespec;
 
--- Sold by the sales points, before the server kept commit times: processing judges their lines as
--- stored, and keeps the verdict of each that could win.
+-- Sold by the sales points, in this transaction: processing judges each line by when it committed,
+-- as it does a real day's.
 INSERT INTO tickets (nroticket, vendedor, usuario, fechaticket, horaticket, estadoticket,
                      montoticket, serial, de_taquilla, venta)
 SELECT nroticket, vendedor, 'CAJA' || 1 + n % 5, fecha, time '08:00' + n % 36000 * interval '1 s',
-       CASE WHEN anulada THEN 'ELI' ELSE 'ACT' END, 5 * monto, 'S' || vendedor || n, true, NULL
+       CASE WHEN anulada THEN 'ELI' ELSE 'ACT' END, 5 * monto, 'S' || vendedor || n, true,
+       pg_current_xact_id()
 FROM ventas;
 
 WITH tiradas AS MATERIALIZED (
@@ -57,7 +58,8 @@ SELECT s, d.nroticket, d.vendedor, d.fecha, d.cod_lot, tipo,
        CASE tipo WHEN '1' THEN d.numero END, CASE tipo WHEN '1' THEN d.monto END,
        CASE tipo WHEN '2' THEN d.numero END, CASE tipo WHEN '2' THEN d.monto END, d.especial,
        CASE tipo WHEN '2' THEN lpad((1 + pg_temp.azar(s, 8, 12))::text, 2, '0') END, l.desc_lot,
-       clase, d.numero, d.monto, tasa, porcentaje_de(d.monto, tasa), d.anulada, true, NULL
+       clase, d.numero, d.monto, tasa, porcentaje_de(d.monto, tasa), d.anulada, true,
+       pg_current_xact_id()
 FROM lineas d
 JOIN loterias l USING (cod_lot)
 LEFT JOIN ven_lot vl ON vl.codvendedor = d.vendedor AND vl.cod_lot = d.cod_lot
@@ -93,6 +95,9 @@ SELECT format($$
   GROUP BY vendedor, cod_lot, 5, especial, jugada $$, tabla_acumulado(cod_lot), cod_lot)
 FROM loterias \gexec
 
--- Every draw has its result, today's included; none has been processed.
+-- Every draw has its result, today's included; none has been processed. Today's are taken as
+-- recorded at the day's end, after this transaction commits its sales, so that they win in time.
 \ir ../results.sql
 SELECT muestra.sortear(current_date - dias) FROM generate_series(0, 365) dias;
+UPDATE primeros_resultados SET grabado_el = current_date + 1 WHERE fechapremio = current_date;
+UPDATE premiar SET grabado_el = current_date + 1 WHERE fechapremio = current_date;

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <vector>
 
 #include "platform/long_wait.h"
@@ -34,6 +35,11 @@ Value::Kind kindOf(Oid type) {
 }
 
 Reply toReply(PGresult* result) {
+  // QString::fromUtf8() drops a text's leading byte-order mark. A sales point's text may begin with
+  // one, which must come through as it is stored, so that a window shows it (visibleText()) and
+  // "\uFEFF76" is never taken for 76.
+  QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
   Reply reply;
   QStringList columns;
   std::vector<Value::Kind> kinds;
@@ -47,7 +53,9 @@ Reply toReply(PGresult* result) {
     QList<Value> values(columns.size());
     for (int column = 0; column < columns.size(); ++column) {
       if (PQgetisnull(result, row, column)) continue;
-      values[column] = Value(kinds[column], QString::fromUtf8(PQgetvalue(result, row, column)));
+      values[column] =
+          Value(kinds[column], decode(QByteArrayView(PQgetvalue(result, row, column),
+                                                     PQgetlength(result, row, column))));
     }
     reply.rows.append(std::move(values));
   }
@@ -74,7 +82,9 @@ PGconn* startConnecting(const Address& address) {
       {"user", address.user.toUtf8()},
       {"password", address.password.toUtf8()},
       {"client_encoding", "UTF8"},
-      {"options", "-c datestyle=ISO,DMY"},
+      // Each call is a transaction that must see what others committed up to each statement: a
+      // payment judges the results so, whatever isolation the server starts transactions in.
+      {"options", "-c datestyle=ISO,DMY -c default_transaction_isolation=read\\ committed"},
       {"application_name", "quimbara"},
       // A cable pulled out is noticed within a minute, however long the call may take.
       {"keepalives_idle", "15"},

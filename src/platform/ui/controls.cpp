@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "platform/text.h"
+
 namespace quimbara::ui {
 
 bool Label::cutsAmount() const {
@@ -13,6 +15,13 @@ bool Label::cutsAmount() const {
 }
 
 QString Label::shown() const { return cutsAmount() ? kNoCabe : text(); }
+
+void Label::display(const db::Value& value) {
+  displayed_ = value.text();
+  setText(visibleText(displayed_));
+}
+
+db::Value Label::value() const { return text() == visibleText(displayed_) ? displayed_ : text(); }
 
 bool Label::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && cutsAmount()) {

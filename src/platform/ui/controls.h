@@ -18,8 +18,10 @@ class Label : public Control<Label, QLabel> {
 
   Label(Window& window, const QString& name, const QString& text = {}, const QString& label = {});
 
-  void display(const db::Value& value) override { setText(value.text()); }
-  db::Value value() const override { return text(); }
+  // Shows a stored text as a grid does (visibleText()), and gives it back as it is stored while it
+  // shows it: a key that someone else wrote finds its row whatever it holds.
+  void display(const db::Value& value) override;
+  db::Value value() const override;
   // What it paints: its text, or kNoCabe.
   QString shown() const;
 
@@ -29,6 +31,8 @@ class Label : public Control<Label, QLabel> {
 
  private:
   bool cutsAmount() const;
+
+  QString displayed_;  // the stored text last displayed
 };
 
 template <class Self, class Widget>
