@@ -238,11 +238,14 @@ BEGIN
     SELECT r, cierre_del_sorteo(l, r.fechapremio) AS cierre
     FROM premiar r JOIN loterias l ON l.cod_lot = r.cod_lot
     WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas)),
+  -- The commit times as confirmacion() reads them, in this query: called for each of a day's
+  -- 200,000 sales, it would start a query for each.
   confirmadas AS (
-    SELECT venta, confirmacion(venta) AS confirmada FROM tickdeta
-    WHERE fechaticket = fecha AND cod_lot = ANY (elegidas) AND de_taquilla AND tardia IS NULL
-      AND venta IS NOT NULL
-    GROUP BY venta)
+    SELECT venta, en_el_reloj(momento) AS confirmada
+    FROM (SELECT venta, momento_de_confirmacion(venta) FROM tickdeta
+          WHERE fechaticket = fecha AND cod_lot = ANY (elegidas) AND de_taquilla AND tardia IS NULL
+            AND venta IS NOT NULL
+          GROUP BY venta) AS v (venta, momento))
   SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
   FROM (SELECT *, sum(del_ticket) FILTER (WHERE NOT anulada) OVER vendedor AS debido_vendedor,
                sum(greatest(del_ticket, montopremio)) FILTER (WHERE NOT anulada) OVER vendedor
