@@ -238,11 +238,28 @@ BEGIN
     SELECT r, cierre_del_sorteo(l, r.fechapremio) AS cierre
     FROM premiar r JOIN loterias l ON l.cod_lot = r.cod_lot
     WHERE r.fechapremio = fecha AND r.cod_lot = ANY (elegidas)),
-  confirmadas AS (
-    SELECT venta, confirmacion(venta) AS confirmada FROM tickdeta
+  -- A sale's lines of a draw share all that their verdict reads, and are judged together: judged
+  -- line by line, the day's million lines cost processing more than all the rest. A line restored
+  -- from a dump comes with no id, or with its commit time.
+  ventas AS MATERIALIZED (
+    SELECT venta, cod_lot, confirmada_el FROM tickdeta
     WHERE fechaticket = fecha AND cod_lot = ANY (elegidas) AND de_taquilla AND tardia IS NULL
-      AND venta IS NOT NULL
-    GROUP BY venta)
+    GROUP BY venta, cod_lot, confirmada_el),
+  -- The commit times as confirmacion() reads them, in this query: called for each of a day's
+  -- 200,000 sales, it would start a query for each.
+  confirmadas AS (
+    SELECT venta, en_el_reloj(momento) AS confirmada
+    FROM (SELECT venta, momento_de_confirmacion(venta) FROM ventas
+          WHERE venta IS NOT NULL GROUP BY venta) AS v (venta, momento)),
+  tardias AS MATERIALIZED (
+    SELECT g.venta, g.cod_lot, g.confirmada_el, v.tardia, v.confirmada
+    FROM ventas g
+    JOIN sorteos s ON (s.r).cod_lot = g.cod_lot
+    LEFT JOIN confirmadas c ON c.venta = g.venta,
+    LATERAL (SELECT coalesce(g.confirmada_el, c.confirmada)) AS k (confirmada),
+    LATERAL (SELECT NOT cuenta_por_confirmacion(k.confirmada, s.cierre, (s.r).grabado_el),
+                    k.confirmada) AS v (tardia, confirmada)
+    WHERE NOT juzgada_a_tiempo(g.venta, s.r) AND (v.tardia OR g.venta IS NULL))
   SELECT vendedor, nroticket, linea, asentable, tardia, confirmada
   FROM (SELECT *, sum(del_ticket) FILTER (WHERE NOT anulada) OVER vendedor AS debido_vendedor,
                sum(greatest(del_ticket, montopremio)) FILTER (WHERE NOT anulada) OVER vendedor
@@ -259,15 +276,13 @@ BEGIN
     AND (asentable <> montopremio OR premiadonum <> marca_de_premio(montopremio)
          OR tardia IS NOT NULL)
   UNION ALL
-  SELECT d.vendedor, d.nroticket, d.linea, d.montopremio, v.tardia, v.confirmada
+  SELECT d.vendedor, d.nroticket, d.linea, d.montopremio, g.tardia, g.confirmada
   FROM tickdeta d
-  JOIN sorteos s ON (s.r).cod_lot = d.cod_lot
-  LEFT JOIN confirmadas c ON c.venta = d.venta,
-  LATERAL (SELECT coalesce(d.confirmada_el, c.confirmada)) AS k (confirmada),
-  LATERAL (SELECT NOT cuenta_por_confirmacion(k.confirmada, s.cierre, (s.r).grabado_el),
-                  k.confirmada) AS v (tardia, confirmada)
+  -- Keys that are never null, so that the lines are found by a hash (none when none is late).
+  JOIN tardias g
+    ON g.cod_lot = d.cod_lot AND coalesce(g.venta, '0') = coalesce(d.venta, '0')
+   AND coalesce(g.confirmada_el, '-infinity') = coalesce(d.confirmada_el, '-infinity')
   WHERE d.fechaticket = fecha AND d.de_taquilla AND d.tardia IS NULL
-    AND NOT juzgada_a_tiempo(d.venta, s.r) AND (v.tardia OR d.venta IS NULL)
     AND NOT EXISTS (SELECT FROM lineas x
                     WHERE (x.vendedor, x.nroticket, x.linea) = (d.vendedor, d.nroticket, d.linea))
   UNION ALL

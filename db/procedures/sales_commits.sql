@@ -19,16 +19,26 @@
 CREATE FUNCTION gracia_de_cierre() RETURNS interval
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT interval '10 seconds' $$;
 
--- When transaction x committed, by the server's clock; null when the server cannot tell: it keeps
--- no commit times, or kept none then, or x is so old that its id was frozen, or x never committed.
--- The status is asked by the full id first: the commit time is kept under the short one, which a
--- later transaction takes again once x is frozen. An id past the newest is nobody's yet.
-CREATE FUNCTION confirmacion(x xid8) RETURNS timestamp LANGUAGE sql STABLE PARALLEL SAFE AS $$
+-- The moment transaction x committed, as the server keeps it; null when the server cannot tell: it
+-- keeps no commit times, or kept none then, or x is so old that its id was frozen, or x never
+-- committed. The status is asked by the full id first: the commit time is kept under the short
+-- one, which a later transaction takes again once x is frozen. An id past the newest is nobody's
+-- yet. Volatile, as what it asks is, so that a query inlines it.
+CREATE FUNCTION momento_de_confirmacion(x xid8) RETURNS timestamptz
+LANGUAGE sql VOLATILE PARALLEL SAFE AS $$
   SELECT CASE WHEN current_setting('track_commit_timestamp')::boolean
                    AND x < pg_snapshot_xmax(pg_current_snapshot()) THEN
-           CASE WHEN pg_xact_status(x) = 'committed'
-                THEN en_el_reloj(pg_xact_commit_timestamp(xid(x))) END
+           CASE WHEN pg_xact_status(x) = 'committed' THEN pg_xact_commit_timestamp(xid(x)) END
          END
+$$;
+
+-- When transaction x committed, by the house's clock. The moment is read in a query of its own
+-- and en_el_reloj() is given it as a column: en_el_reloj() uses its moment twice, so given the
+-- call itself it was not inlined, and ran as a query of its own, planned anew for each commit
+-- time read, which made processing a day half as dear again. A query that reads many reads each
+-- moment so too (premios_por_corregir()).
+CREATE FUNCTION confirmacion(x xid8) RETURNS timestamp LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT en_el_reloj(c.momento) FROM (SELECT momento_de_confirmacion(x)) AS c (momento)
 $$;
 
 -- The moment a draw closes: its date at its lottery's closing time of that weekday; null when that
