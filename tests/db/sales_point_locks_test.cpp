@@ -289,20 +289,32 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
-// A sale holds its seller's summary of the date only as it commits, not from its ticket or its
-// lines on: another sale of the seller meanwhile is stored without waiting for it, the open sale
-// keeps its transaction, and both count.
-TEST_F(SalesPointLocksTest, ASaleHoldsItsSellersSummaryOnlyAsItCommits) {
+// A sale or a void holds its seller's summary of the date only as it commits, not from its ticket
+// or its lines on: another sale of the seller meanwhile is stored without waiting for it, the open
+// one keeps its transaction, and both count.
+TEST_F(SalesPointLocksTest, ASaleOrAVoidHoldsItsSellersSummaryOnlyAsItCommits) {
   const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
-  const Outcome outcome = whileHeld(saleWith(open), [&] {
-    std::future<QString> other = asSalesPoint(
-        saleWith(open, {{"nroticket", "'0000000078'"}, {"serial", "'S78'"}}) + "; SELECT 'sold'");
-    EXPECT_FALSE(waitsForALock(other));
-    return answerOf(other);
-  });
-  EXPECT_EQ(outcome.answer, "sold");
-  EXPECT_FALSE(outcome.ended);
-  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VA001'"), "3");
+  run(point_, "SELECT muestra.vender('VA001', '{ANI 14 1}')");      // 0000000002, to be voided
+  struct Case {
+    QString held;
+    const char* other;
+  };
+  for (const auto& [held, other] :
+       {Case{saleWith(open), "0000000078"},
+        Case{"SELECT muestra.anular('VA001', '0000000002')", "0000000079"}}) {
+    const Outcome outcome = whileHeld(held, [&] {
+      std::future<QString> sale =
+          asSalesPoint(saleWith(open, {{"nroticket", QString("'%1'").arg(other)},
+                                       {"serial", QString("'S%1'").arg(other)}}) +
+                       "; SELECT 'sold'");
+      EXPECT_FALSE(waitsForALock(sale)) << held.toStdString();
+      return answerOf(sale);
+    });
+    EXPECT_EQ(outcome.answer, "sold") << held.toStdString();
+    EXPECT_FALSE(outcome.ended) << held.toStdString();
+  }
+  EXPECT_EQ(value("SELECT estadoticket FROM tickets WHERE nroticket = '0000000002'"), "ELI");
+  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VA001'"), "4");
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
