@@ -164,7 +164,7 @@ class Sampler {
                     THEN coalesce(a.wait_event_type || ' ' || a.wait_event, 'running') ||
                          coalesce(' on ' || l.locktype ||
                                   coalesce(' ' || l.relation::regclass::text, ''), '') ||
-                         ', ' || substring(a.query from '^\w+ \w+ \w+')
+                         ', ' || substring(a.query from '^\w+(?: \w+){0,2}')
                     ELSE 'the sales point, ' || a.state END
         FROM pg_stat_activity a LEFT JOIN pg_locks l ON l.pid = a.pid AND NOT l.granted
         WHERE a.usename = '%1')")

@@ -2,8 +2,10 @@
 --
 -- Every writer takes its locks in this order, so that none can deadlock another:
 -- tickets (by seller and number), their lines, resumen_diario (by seller and date), and last
--- the accumulation table. Before all of them a sales point's ticket shares the lock of its date's
--- draws (compartir_sorteos()), which recording or processing a result takes alone.
+-- the accumulation table; but a sales point's sale or void takes resumen_diario last of all, as
+-- it commits, when it takes nothing more. Before all of them a sales point's ticket shares the
+-- lock of its date's draws (compartir_sorteos()), which recording or processing a result takes
+-- alone.
 --
 -- A sales point may run none of the house's functions (salespoints_rights.sql), so every trigger
 -- of its writes runs with its owner's rights, on a search path that the login cannot change.
@@ -25,33 +27,36 @@
 --     clock as it is stored); one for a ticket of another transaction, at once. After the
 --     statement, in the order of their names: `admitir_altas` (admitir_lineas()) judges the
 --     statement's lines with the others of their ticket (its total, their prizes together) and
---     refuses one on a draw that has a result; then `resumir_altas` (resumir_lineas()) adds them
---     to the seller's summary of the date, at once or waiting the patience for a sales point that
---     holds its row (locks.sql), and there `revisar_alta` or `revisar_cambio` (sales_bounds.sql)
---     refuses the sale when the seller's date could then not store its sales or prizes. The
---     checks come first by their name, so that a sale they refuse waits for no other sales
---     point's summary; the bounds of the summary come last, once its row is locked, so that two
---     sales of one seller and date are judged together.
+--     refuses one on a draw that has a result; then `resumir_altas` (resumir_lineas()) keeps
+--     what they add to the seller's summary of the date in resumen_pendiente, for the commit.
 --  3. The accumulation rows, which `revisar` (revisar_acumulado()) holds to the contract.
 --  4. COMMIT. `cuadrar` (cuadrar_ticket(), deferred) refuses a ticket that is not the sum of its
---     lines: they are stored after it. Its lines count for a prize as the sale commits: processing
---     judges them by when that was (sales_commits.sql).
+--     lines: they are stored after it. Then `aplicar` (aplicar_pendientes(), deferred) adds what
+--     the sale kept to the seller's summary of the date, at once or waiting the patience for a
+--     sales point that holds its row (locks.sql), and there `revisar_alta` or `revisar_cambio`
+--     (sales_bounds.sql) refuses the sale when the seller's date could then not store its sales
+--     or prizes. The summary is held from there to the end of the commit only, so that the
+--     seller's other sales wait for no more of this one; its row is locked when its bounds judge
+--     it, so two sales of one seller and date are judged together. A sales point that sets its
+--     constraints immediate has both done as its statement ends. Its lines count for a prize as
+--     the sale commits: processing judges them by when that was (sales_commits.sql).
 --
 -- The life of a void, an UPDATE of the ticket's estadoticket to 'ELI' and its usuario_anulacion:
 --  1. `preparar` (preparar_ticket(), before the row) refuses, for a sales point, a text that would
 --     show other than it reads, a write of any other than a void, a paid ticket, and a void after
 --     the ticket's first draw closed or had a result, past the seller's minutes or in the name of
---     none of his users (rechazo_de_anulacion()); it writes who voided and when by the server, waits
---     for the seller's summary the patience at most, and marks the void with its transaction.
+--     none of his users (rechazo_de_anulacion()); it writes who voided and when by the server, and
+--     marks the void with its transaction.
 --  2. After the row, in the order of their names: `pago` books a payment (only when `pagado`
 --     becomes 'S', never in a void); `seguir` (seguir_ticket()) voids the lines, whose
---     `resumir_cambios` takes them out of the seller's summary (their `preparar` runs only when a
---     line's number or amount is written). A void never grows its bounds, so
---     `revisar_cambio` judges nothing; what the void frees of them is judged by the next sale
---     (retiene_topes(), sales_commits.sql).
+--     `resumir_cambios` keeps what takes them out of the seller's summary in resumen_pendiente
+--     (their `preparar` runs only when a line's number or amount is written).
 --  3. The accumulation rows are taken back, as the sale wrote them.
---  4. COMMIT. The void counts as it commits: processing brings back the ticket of one that came
---     too late (procesepremios2()).
+--  4. COMMIT. `aplicar` takes the lines out of the seller's summary, as for a sale, waiting the
+--     patience at most. A void never grows its bounds, so `revisar_cambio` judges nothing; what
+--     the void frees of them is judged by the next sale (retiene_topes(), sales_commits.sql). The
+--     void counts as it commits: processing brings back the ticket of one that came too late
+--     (procesepremios2()).
 --
 -- The triggers of these tables, as PostgreSQL fires them: for each event before each row, after
 -- each row (the foreign keys' own first), after the statement, and deferred ones at the commit;
@@ -71,6 +76,7 @@
 --   tickdeta        DELETE  after the statement  resumir_bajas
 --   resumen_diario  INSERT  after each row       revisar_alta
 --   resumen_diario  UPDATE  after each row       revisar_cambio
+--   resumen_pendiente  INSERT  at commit         aplicar
 
 CREATE FUNCTION preparar_ticket() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
@@ -141,7 +147,6 @@ BEGIN
     -- sales point wrote.
     NEW.usuario_anulacion := pagador_de(NEW.vendedor, NEW.usuario_anulacion);
     NEW.hora_anulacion := momento::time;
-    PERFORM tomar_claves_de_venta(NEW.vendedor, NULL, NEW.fechaticket);
   END IF;
   IF NEW.estadoticket = 'ELI' THEN
     NEW.hora_anulacion := coalesce(NEW.hora_anulacion, momento::time);
@@ -166,8 +171,8 @@ BEGIN
     END IF;
     PERFORM compartir_sorteos(NEW.fechaticket);
     -- Another sale of the same ticket waits for this one the patience at most (locks.sql). The
-    -- seller's summary is held from where the lines are added to it (resumir_lineas()), not from
-    -- here: the other sales of the seller wait for this one only from there to its commit.
+    -- seller's summary is held only as the sale commits (aplicar_pendientes()), not from here:
+    -- the other sales of the seller wait for this one only then.
     PERFORM tomar_claves_de_venta(NEW.vendedor, NEW.nroticket, NULL);
   END IF;
   RETURN NEW;
@@ -574,13 +579,8 @@ CREATE FUNCTION resumir_lineas() RETURNS trigger LANGUAGE plpgsql
 SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
   cambios resumen_diario[];
+  al_confirmar boolean := false;  -- whether they are added as the transaction commits
 BEGIN
-  IF TG_OP = 'INSERT' THEN
-    -- A sales point's sale holds the key of the summary that it is about to write (locks.sql).
-    PERFORM tomar_claves_de_venta(vendedor, NULL, fechaticket)
-    FROM (SELECT DISTINCT vendedor, fechaticket FROM nuevas WHERE de_taquilla) n
-    ORDER BY vendedor, fechaticket;
-  END IF;
   IF TG_OP <> 'DELETE' THEN
     cambios := ARRAY(
       SELECT (vendedor, fechaticket, count(*) FILTER (WHERE NOT anulada),
@@ -599,9 +599,53 @@ BEGIN
               -sum(tope_de_premio))::resumen_diario
       FROM viejas GROUP BY vendedor, fechaticket);
   END IF;
-  PERFORM sumar_al_resumen(cambios);  -- which a sales point's sale may not take past an amount
+  -- A sales point's sale or void adds them as it commits (aplicar_pendientes()), so that the
+  -- seller's other sales wait for it only then; all of a statement's lines are a sales point's or
+  -- none.
+  IF TG_OP = 'INSERT' THEN
+    al_confirmar := EXISTS (SELECT FROM nuevas WHERE de_taquilla);
+  ELSIF TG_OP = 'UPDATE' THEN
+    al_confirmar := es_taquilla();  -- a void
+  END IF;
+  IF al_confirmar THEN
+    INSERT INTO resumen_pendiente (vendedor, fecha, lineas, ventas, comision, premios, vendido,
+                                   tope)
+    SELECT vendedor, fecha, lineas, ventas, comision, premios, vendido, tope FROM unnest(cambios);
+  ELSE
+    PERFORM sumar_al_resumen(cambios);  -- which a sales point's sale may not take past an amount
+  END IF;
   RETURN NULL;
 END $$;
+
+-- Adds to the summaries, as a sales point's sale or void commits, all that its transaction has
+-- left to add, in key order, holding each seller's key of the date (locks.sql) and his row from
+-- here to the commit: the bounds of the summary (sales_bounds.sql) judge it there, so that two
+-- sales of one seller and date are still judged together, and a sale that they refuse is refused
+-- as it commits. The first of the transaction's rows to fire takes them all, and each once: those
+-- that fire after it find none. A sales point that sets its constraints immediate has its
+-- statement's added as the statement ends.
+CREATE FUNCTION aplicar_pendientes() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+  cambios resumen_diario[];
+BEGIN
+  WITH hechas AS (
+    DELETE FROM resumen_pendiente WHERE transaccion = pg_current_xact_id() RETURNING *)
+  SELECT ARRAY(
+    SELECT (vendedor, fecha, sum(lineas), sum(ventas), sum(comision), sum(premios), NULL,
+            sum(vendido), sum(tope))::resumen_diario
+    FROM hechas GROUP BY vendedor, fecha ORDER BY vendedor, fecha)
+  INTO cambios;
+  IF cardinality(cambios) > 0 THEN
+    PERFORM tomar_claves_de_venta(c.vendedor, NULL, c.fecha)
+    FROM unnest(cambios) c ORDER BY c.vendedor, c.fecha;
+    PERFORM sumar_al_resumen(cambios);
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE CONSTRAINT TRIGGER aplicar AFTER INSERT ON resumen_pendiente
+DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION aplicar_pendientes();
 
 CREATE TRIGGER resumir_altas AFTER INSERT ON tickdeta REFERENCING NEW TABLE AS nuevas
 FOR EACH STATEMENT EXECUTE FUNCTION resumir_lineas();

@@ -53,8 +53,10 @@ TEST_F(ProceduresTest, TheLifeOfASaleListsItsTriggersInTheOrderTheyFire) {
                            WHEN t.tgtype & 1 <> 0 THEN 'after each row'
                            ELSE 'after the statement' END) AS f (momento)
       WHERE c.relnamespace = 'public'::regnamespace AND NOT t.tgisinternal
-        AND c.relname IN ('tickets', 'tickdeta', 'resumen_diario') AND t.tgtype & e.bit <> 0
-      ORDER BY array_position(ARRAY['tickets', 'tickdeta', 'resumen_diario'], c.relname::text),
+        AND c.relname IN ('tickets', 'tickdeta', 'resumen_diario', 'resumen_pendiente')
+        AND t.tgtype & e.bit <> 0
+      ORDER BY array_position(ARRAY['tickets', 'tickdeta', 'resumen_diario', 'resumen_pendiente'],
+                              c.relname::text),
                e.orden,
                array_position(ARRAY['before the statement', 'before each row', 'after each row',
                                     'after the statement', 'at commit'], f.momento),

@@ -449,26 +449,44 @@ TEST_F(SaleRefusalsTest, TheSummarysTriggersWakeAtATenthOfWhatAnAmountHolds) {
       ElementsAre("revisar_alta|t", "revisar_alta|t", "revisar_cambio|t", "revisar_cambio|t"));
 }
 
-// Two sales of one seller and date, from two sales points: the later waits for the earlier's
-// summary, and is judged with it once it has committed.
+// Two sales of one seller and date, from two sales points, are judged together as they commit:
+// the one that commits later is refused then, and what it did is undone. A sale whose constraints
+// are set immediate adds to its seller's summary as its lines are stored, and holds it from there:
+// the other waits for it and is refused as soon as it has committed.
 TEST_F(SaleRefusalsTest, SalesOfOneSellersDateAreJudgedTogether) {
   const auto of = [](const QString& number) {
     return saleWith({{"monto_normal", "4000000000000"}},
                     {{"nroticket", "'00000000" + number + "'"}, {"montoticket", "4000000000000"}});
   };
+  const QString tooMuch = "Con esta venta, las ventas y los premios del vendedor VA001";
   ASSERT_EQ(asPoint(of("01") + "; " + of("02")), "");
-  db::Connection first(pointAddress());
-  std::future<QString> second;
-  first.transaction([&] {
-    run(first, of("03"));
-    second = std::async(std::launch::async, [address = pointAddress(), sale = of("04")] {
-      db::Connection point(address);
-      return refusal([&] { run(point, sale); });
+  for (const bool immediate : {false, true}) {
+    db::Connection first(pointAddress());
+    std::future<QString> second;
+    const QString firstRefused = refusal([&] {
+      first.transaction([&] {
+        run(first, of("03") + (immediate ? "; SET CONSTRAINTS ALL IMMEDIATE" : ""));
+        second = std::async(std::launch::async, [address = pointAddress(), sale = of("04")] {
+          db::Connection point(address);
+          return refusal([&] { run(point, sale); });
+        });
+        EXPECT_EQ(waitsForALock(second), immediate);
+        if (!immediate) {
+          EXPECT_EQ(second.get(), "");
+        }
+      });
     });
-    EXPECT_TRUE(waitsForALock(second));
-  });
-  EXPECT_THAT(second.get(), Has("Con esta venta, las ventas y los premios del vendedor VA001"));
-  EXPECT_EQ(value("SELECT count(*) FROM tickets"), "3");
+    if (immediate) {
+      EXPECT_EQ(firstRefused, "");
+      EXPECT_THAT(second.get(), Has(tooMuch));
+    } else {
+      EXPECT_THAT(firstRefused, Has(tooMuch));
+    }
+    EXPECT_EQ(value("SELECT count(*) FROM tickets"), "3");
+    sql("DELETE FROM tickdeta WHERE nroticket IN ('0000000003', '0000000004'); "
+        "DELETE FROM tickets WHERE nroticket IN ('0000000003', '0000000004')");
+  }
+  EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
 // The check lists a line sold after its draw's closing time or result, also once the draw is

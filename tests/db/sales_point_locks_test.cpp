@@ -52,6 +52,9 @@ class SalesPointLocksTest : public SoldTicketTest {
     return answerOf(work);
   }
 
+  // A sale adds to its seller's summary as it commits, and holds the summary only then; one whose
+  // constraints are set immediate adds to it as its statement ends, and holds it from there.
+  static inline const QString kImmediate = "; SET CONSTRAINTS ALL IMMEDIATE";
   static inline const QString kPayment =
       "SELECT return_value FROM pagaticketnew('SVA0011', 'VA001', '%1', '1', '1')";
 };
@@ -174,11 +177,12 @@ TEST_F(SalesPointLocksTest, DeletesWaitForWhatASalesPointHoldsThePatienceAtMost)
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
-// A plain sale left open holds its seller's summary of the date, which processing, the seller's
-// other sales and a void of his must write. Each goes on, and the open sale is not stored.
+// A sale left open once it has added to its seller's summary of the date (its constraints set
+// immediate) holds the summary, which processing, the seller's other sales and a void of his must
+// write. Each goes on, and the open sale is not stored.
 TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSalesAndVoids) {
   run(point_, "SELECT muestra.vender('VA001', '{ANI 14 1}')");
-  const QString openSale = "SELECT muestra.vender('VA001', '{ANI 13 1}')";
+  const QString openSale = "SELECT muestra.vender('VA001', '{ANI 13 1}')" + kImmediate;
   struct Case {
     QString work;
     std::function<QString(const QString&)> by;
@@ -210,8 +214,9 @@ TEST_F(SalesPointLocksTest, ASaleLeftOpenStopsNeitherProcessingNorTheSellersSale
 
 // What sales points hold keeps a write of the back office waiting one patience in all, however
 // many of them it meets in turn: an open sale of the seller, which holds the turn of the date's
-// sales and his summary, and another that holds the ticket that processing writes. Each wait
-// outlasts what is left of the patience, so that two patiences would be waited one after another.
+// sales and, its constraints immediate, his summary, and another that holds the ticket that
+// processing writes. Each wait outlasts what is left of the patience, so that two patiences would
+// be waited one after another.
 TEST_F(SalesPointLocksTest, ProcessingWaitsForSalesPointsOnePatienceInAll) {
   db::Connection other(pointAddress());
   QElapsedTimer waited;
@@ -219,7 +224,7 @@ TEST_F(SalesPointLocksTest, ProcessingWaitsForSalesPointsOnePatienceInAll) {
   const Outcome ticket = whileHeld(
       "SELECT FROM tickets WHERE nroticket = '0000000001' FOR SHARE",
       [&] {
-        sale = whileHeld("SELECT muestra.vender('VA001', '{ANI 13 1}')", [&] {
+        sale = whileHeld("SELECT muestra.vender('VA001', '{ANI 13 1}')" + kImmediate, [&] {
           waited.start();
           return value(processing());
         });
@@ -252,7 +257,7 @@ TEST_F(SalesPointLocksTest, OnlyWhoHoldsUpTheWaitLosesItsTransaction) {
            Case{ticket.arg("VA001", "SHARE"), ticket.arg("VA001", "KEY SHARE"), false},
            Case{ticket.arg("VA001", "SHARE"), "SELECT muestra.vender('VB002', '{ANI 15 1}')",
                 false},
-           Case{"SELECT muestra.vender('VA001', '{ANI 13 1}')",
+           Case{"SELECT muestra.vender('VA001', '{ANI 13 1}')" + kImmediate,
                 "SELECT muestra.vender('VB002', '{ANI 15 1}')", false},
            Case{ticket.arg("VA001", "SHARE"), ticket.arg("VA001", "SHARE"), true},
            // Released, the savepoint leaves a lock that names no session: the holder is found
@@ -296,7 +301,7 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
   };
   for (const auto& [held, sale, sellerCode] : {
            Case{saleWith(open), saleWith(open), "VA001"},
-           Case{saleWith(seller, {{"vendedor", "'VB002'"}}),
+           Case{saleWith(seller, {{"vendedor", "'VB002'"}}) + kImmediate,
                 saleWith(seller, {{"vendedor", "'VB002'"}, {"nroticket", "'0000000078'"}}),
                 "VB002"},
            Case{"SELECT muestra.vender('VA001', '{ANI 13 1}')",
@@ -315,20 +320,32 @@ TEST_F(SalesPointLocksTest, ASaleWaitsForAnotherOfTheSameRowThePatienceAtMost) {
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
-// A sale holds its seller's summary of the date from where its lines are added to it, not from its
-// ticket on: another sale of the seller meanwhile is stored without waiting for it, and both count.
-TEST_F(SalesPointLocksTest, ASaleHoldsItsSellersSummaryOnlyFromItsLines) {
+// A sale or a void holds its seller's summary of the date only as it commits, not from its ticket
+// or its lines on: another sale of the seller meanwhile is stored without waiting for it, the open
+// one keeps its transaction, and both count.
+TEST_F(SalesPointLocksTest, ASaleOrAVoidHoldsItsSellersSummaryOnlyAsItCommits) {
   const Values open{{"cod_lot", "'ANI'"}, {"num_normal", "'13'"}};  // a draw without a result
-  const QStringList held = saleWith(open).split("; ");
-  QString other;
-  point_.transaction([&] {
-    run(point_, held[0]);  // the ticket alone
-    other = fromOtherSalesPoint(
-        saleWith(open, {{"nroticket", "'0000000078'"}, {"serial", "'S78'"}}) + "; SELECT 'sold'");
-    run(point_, held[1]);
-  });
-  EXPECT_EQ(other, "sold");
-  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VA001'"), "3");
+  run(point_, "SELECT muestra.vender('VA001', '{ANI 14 1}')");      // 0000000002, to be voided
+  struct Case {
+    QString held;
+    const char* other;
+  };
+  for (const auto& [held, other] :
+       {Case{saleWith(open), "0000000078"},
+        Case{"SELECT muestra.anular('VA001', '0000000002')", "0000000079"}}) {
+    const Outcome outcome = whileHeld(held, [&] {
+      std::future<QString> sale =
+          asSalesPoint(saleWith(open, {{"nroticket", QString("'%1'").arg(other)},
+                                       {"serial", QString("'S%1'").arg(other)}}) +
+                       "; SELECT 'sold'");
+      EXPECT_FALSE(waitsForALock(sale)) << held.toStdString();
+      return answerOf(sale);
+    });
+    EXPECT_EQ(outcome.answer, "sold") << held.toStdString();
+    EXPECT_FALSE(outcome.ended) << held.toStdString();
+  }
+  EXPECT_EQ(value("SELECT estadoticket FROM tickets WHERE nroticket = '0000000002'"), "ELI");
+  EXPECT_EQ(value("SELECT lineas FROM resumen_diario WHERE vendedor = 'VA001'"), "4");
   EXPECT_THAT(discrepancies(), IsEmpty());
 }
 
