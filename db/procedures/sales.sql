@@ -724,10 +724,10 @@ BEGIN
      AND tabla_acumulado(coalesce(loteria_de(NEW.cod_lot), '')) <> TG_TABLE_NAME THEN
     falta := format('%s: la lotería %s no es la de la tabla', TG_TABLE_NAME, NEW.cod_lot::text);
   END IF;
-  -- Today's, which a sale writes, is a date without asking fecha_o_nulo(), whose block costs a
-  -- subtransaction.
+  -- Today's by the house's clock, which a sale writes, is a date without asking fecha_o_nulo(),
+  -- whose block costs a subtransaction.
   IF falta IS NULL AND escrito ? 'fecha_acumulas'
-     AND NEW.fecha_acumulas::text IS DISTINCT FROM to_char(current_date, 'DD/MM/YYYY')
+     AND NEW.fecha_acumulas::text IS DISTINCT FROM to_char(hoy(), 'DD/MM/YYYY')
      AND to_char(fecha_o_nulo(NEW.fecha_acumulas), 'DD/MM/YYYY')
          IS DISTINCT FROM NEW.fecha_acumulas::text THEN
     falta := format('%s: fecha_acumulas %s no es una fecha dd/mm/aaaa', TG_TABLE_NAME,
